@@ -1,0 +1,109 @@
+// The drum: a spin, its four slowing passes, the sector's outcome and the prize choice.
+#include "game.h"
+
+#include "score.h"
+#include "screen.h"
+#include "sectors.h"
+#include "texts.h"
+
+namespace {
+
+// Gap after each picture of pass 1..4: the drum slows down pass by pass.
+constexpr int PassIntervalMs[] = {50, 100, 200, 300};
+
+} // namespace
+
+void Game::Command1_Click()
+{
+    if (m_ended)
+        return;
+    StartSpin();
+}
+
+// The stopping sector is drawn before anything moves; the drum turns on from where
+// it last stopped.
+void Game::StartSpin()
+{
+    m_state.SpinTarget = qint16(draw(Sectors::Count));
+    m_state.SpinStep = 0;
+    switchTimer(Control::BarRotate, true);
+    m_screen.setEnabled(Control::Command1, false);
+    m_screen.setEnabled(Control::Command2, false);
+}
+
+void Game::BarRotate_Timer()
+{
+    GameState &s = m_state;
+    if (s.SpinStep == 0)
+        s.SpinStep = 1;
+    setTimerInterval(Control::BarRotate, PassIntervalMs[s.SpinStep - 1]);
+    ++s.DrumFrame;
+    m_screen.setPicture(Control::Baraban, Controls::drumPicture(s.DrumFrame));
+    if (s.SpinStep == 4 && s.DrumFrame == s.SpinTarget) {
+        if (s.DrumFrame == Sectors::Count)
+            s.DrumFrame = 0;
+        applySector();
+        return;
+    }
+    if (s.DrumFrame == Sectors::Count) {
+        s.DrumFrame = 0;
+        ++s.SpinStep;
+    }
+}
+
+void Game::applySector()
+{
+    GameState &s = m_state;
+    switchTimer(Control::BarRotate, false);
+    s.SpinStep = 0;
+
+    const Sectors::Sector &sector = Sectors::sector(s.SpinTarget);
+    qint16 &score = s.score(s.CurrentPlayer);
+    switch (sector.kind) {
+    case Sectors::Kind::Points:
+    case Sectors::Kind::Prize: s.SectorPoints = sector.points; break;
+    // One opened cell doubles the score; three times it makes it fourfold.
+    case Sectors::Kind::Double: s.SectorPoints = score; break;
+    case Sectors::Kind::Quadruple: s.SectorPoints = saturatingTimes(score, 3); break;
+    case Sectors::Kind::Plus:
+        s.SectorPoints = 0;
+        s.PlusActive = true;
+        break;
+    case Sectors::Kind::Pass: s.SectorPoints = 0; break;
+    case Sectors::Kind::Bankrupt:
+        score = 0;
+        refreshScores();
+        break;
+    }
+    say(Sectors::sentence(s.SpinTarget));
+
+    if (Sectors::passesTurn(sector.kind)) {
+        nextPlayer();
+        switchTimer(Control::Timer1, true);
+    } else if (s.CurrentPlayer != 1) {
+        ComputerGuess();
+    } else if (sector.kind == Sectors::Kind::Prize) {
+        m_screen.setVisible(Control::Command3, true);
+        m_screen.setVisible(Control::Command4, true);
+    } else if (sector.kind != Sectors::Kind::Plus) {
+        m_screen.setVisible(Control::Frame1, true);
+    }
+}
+
+void Game::Command3_Click()
+{
+    if (m_ended)
+        return;
+    m_screen.messageBox(Texts::text(Texts::PrizeTaken));
+    endGame(0);
+}
+
+void Game::Command4_Click()
+{
+    if (m_ended)
+        return;
+    m_screen.setVisible(Control::Command3, false);
+    m_screen.setVisible(Control::Command4, false);
+    m_screen.setVisible(Control::Frame1, true);
+    say(Texts::text(Texts::PlayOn));
+}

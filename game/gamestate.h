@@ -1,0 +1,46 @@
+#pragma once
+
+#include "board.h"
+
+#include <QString>
+
+#include <array>
+
+// LetterUsed(i) for the alphabet index i = 1..32.
+class LetterFlags
+{
+public:
+    bool &operator()(int index) { return m_flags[index - 1]; }
+    bool operator()(int index) const { return m_flags[index - 1]; }
+    void clear() { m_flags.fill(false); }
+
+private:
+    std::array<bool, 32> m_flags{};
+};
+
+// The whole state of one game. Every number is 16-bit, as the scores are shown and
+// compared; nothing here survives the process.
+struct GameState {
+    QString CurrentWord;    // the tour's hidden word, capitals only
+    QString CurrentLetter;  // the letter under test by Ugadaika
+    bool MouthOpen = false; // the host's portrait shows the open mouth
+    qint16 TalkTicks = 0;   // OrvoTalk ticks of the running animation, 0..5
+    qint16 DrumFrame = 0;   // drum picture shown last; 0 stands for picture 16 (or none yet)
+    qint16 SpinTarget = 0;  // sector the running spin stops on, 1..16
+    qint16 SpinStep = 0;    // pass of the spin, 1..4; 0 at rest
+    qint16 PromptTicks = 0; // Timer1 ticks since it was switched on, 0..2
+    qint16 CurrentPlayer = 0; // 1 the human, 2 and 3 the computer players
+    qint16 Score1 = 0;
+    qint16 Score2 = 0;
+    qint16 Score3 = 0;
+    qint16 SectorPoints = 0;  // points per cell the next letter opens
+    bool PlusActive = false;  // the Plus sector lets a click open a cell
+    QString ChosenLetter;     // the letter PressLetter dispatches
+    LetterFlags LetterUsed;   // letters named in this tour
+    qint16 Tour = 0;          // 1..3
+
+    Board board;
+
+    qint16 &score(int player) { return player == 1 ? Score1 : player == 2 ? Score2 : Score3; }
+    qint16 score(int player) const { return const_cast<GameState *>(this)->score(player); }
+};

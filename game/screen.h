@@ -1,0 +1,40 @@
+#pragma once
+
+#include "controls.h"
+
+#include <QString>
+
+enum class CellColour { White, Black };
+
+// Everything the rules do to the window. The window implements it with widgets and
+// QTimers; the tests implement it with a recording fake and a virtual clock.
+class Screen
+{
+public:
+    virtual ~Screen() = default;
+
+    virtual void setCaption(Control label, const QString &text) = 0;
+    virtual void setBackColour(Control cell, CellColour colour) = 0;
+    virtual void setLeft(Control label, int x) = 0;
+    // Form1: the outer width, frame included; a label: its own width. Pixels.
+    virtual int width(Control control) const = 0;
+
+    virtual void setEnabled(Control button, bool enabled) = 0;
+    virtual void setVisible(Control control, bool visible) = 0;
+
+    // A timer switched on ticks one full interval later; switching on a timer that
+    // runs is never asked (the rules track what runs). Setting the interval of a
+    // running timer starts its interval anew.
+    virtual void setTimerOn(Control timer, bool on) = 0;
+    virtual void setTimerInterval(Control timer, int ms) = 0;
+
+    // Gives a picture box (Baraban, Picture1) the picture of a stored picture.
+    virtual void setPicture(Control box, Control stored) = 0;
+
+    // Modal boxes titled "VertigradForWindows". No game timer ticks while one is open.
+    virtual void messageBox(const QString &text) = 0;
+    virtual QString inputBox(const QString &prompt) = 0; // empty when cancelled
+
+    // Closes the window; the process then ends with this status.
+    virtual void closeWindow(int exitStatus) = 0;
+};

@@ -1,0 +1,174 @@
+#include "wordbase.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 ChunkBytes = 64 * 1024;
+
+const QString BaseFormatHint = QStringLiteral(
+    "Каждая строка должна содержать тему, один пробел и слово из заглавных русских букв, "
+    "например:\nЖИВОТНОЕ КОШКА");
+
+// Streams the records of a device to visit(raw, encoding); visit returns false to stop.
+// The encoding is sniffed from the first chunk.
+template <typename Visit>
+bool forEachRecord(QIODevice &device, Encoding *encoding, Visit &&visit)
+{
+    QByteArray chunk(ChunkBytes, Qt::Uninitialized);
+    RecordSplitter splitter;
+    bool first = true;
+    bool going = true;
+    auto sink = [&](const RecordSplitter::Raw &raw) {
+        if (going)
+            going = visit(raw, *encoding);
+    };
+    for (;;) {
+        const qint64 got = device.read(chunk.data(), chunk.size());
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        QByteArrayView bytes(chunk.constData(), got);
+        if (first) {
+            first = false;
+            *encoding = detectEncoding(bytes, device.atEnd());
+            if (*encoding == Encoding::Utf8)
+                bytes = bytes.sliced(byteOrderMarkLength(bytes));
+        }
+        splitter.feed(bytes, sink);
+        if (!going)
+            return true;
+    }
+    splitter.finish(sink);
+    return true;
+}
+
+} // namespace
+
+WordBase::WordBase(QString path)
+    : m_path(std::move(path))
+{
+}
+
+WordBase WordBase::fromBytes(QByteArray bytes, QString name)
+{
+    WordBase base(std::move(name));
+    base.m_bytes = std::move(bytes);
+    base.m_inMemory = true;
+    return base;
+}
+
+void WordBase::setProblemReporter(std::function<void(const QString &)> report)
+{
+    m_report = std::move(report);
+}
+
+QString WordBase::shownName() const
+{
+    return m_inMemory ? m_path : QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath());
+}
+
+std::unique_ptr<QIODevice> WordBase::open(QString *error) const
+{
+    if (m_inMemory) {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(m_bytes);
+        buffer->open(QIODevice::ReadOnly);
+        return buffer;
+    }
+    const QFileInfo info(m_path);
+    if (!info.exists()) {
+        *error = QStringLiteral("Не найден файл со словами для игры:\n%1").arg(shownName());
+        return nullptr;
+    }
+    if (!info.isFile()) {
+        *error = QStringLiteral("Вместо файла со словами для игры найдена папка:\n%1").arg(shownName());
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>(m_path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Не удалось открыть файл со словами для игры:\n%1\n\nПроверьте права на чтение.")
+                     .arg(shownName());
+        return nullptr;
+    }
+    return file;
+}
+
+bool WordBase::countRecords(Count *count, QString *error)
+{
+    auto device = open(error);
+    if (!device)
+        return false;
+    const bool report = !m_problemsReported;
+    m_problemsReported = true;
+    const bool read = forEachRecord(*device, &count->encoding,
+                                    [&](const RecordSplitter::Raw &raw, Encoding encoding) {
+        ++count->records;
+        const RecordCheck check = checkRecord(raw, encoding);
+        if (!check.problem) {
+            ++count->usable;
+        } else if (report) {
+            const QString line = QStringLiteral("%1:%2: запись пропущена: %3")
+                                     .arg(shownName()).arg(raw.line).arg(describe(*check.problem));
+            if (m_report)
+                m_report(line);
+            else
+                std::fprintf(stderr, "%s\n", qPrintable(line));
+        }
+        return true;
+    });
+    if (!read) {
+        *error = QStringLiteral("Ошибка чтения файла со словами для игры:\n%1").arg(shownName());
+        return false;
+    }
+    if (count->records == 0) {
+        *error = QStringLiteral("Файл со словами для игры пуст:\n%1\n\n%2").arg(shownName(), BaseFormatHint);
+        return false;
+    }
+    if (count->usable == 0) {
+        *error = QStringLiteral("В файле со словами для игры нет ни одной подходящей записи:\n%1\n\n%2")
+                     .arg(shownName(), BaseFormatHint);
+        return false;
+    }
+    return true;
+}
+
+std::optional<WordRecord> WordBase::fetchRecord(qint64 number, Encoding encoding, QString *error) const
+{
+    auto device = open(error);
+    if (!device)
+        return std::nullopt;
+    std::optional<WordRecord> found;
+    qint64 seen = 0;
+    Encoding sniffed = encoding;
+    const bool read = forEachRecord(*device, &sniffed, [&](const RecordSplitter::Raw &raw, Encoding enc) {
+        const RecordCheck check = checkRecord(raw, enc);
+        if (check.problem || ++seen < number)
+            return true;
+        found = decodeRecord(raw.bytes, check.space, enc);
+        return false;
+    });
+    if (!read || !found || sniffed != encoding) {
+        *error = QStringLiteral("Файл со словами для игры изменился во время чтения:\n%1").arg(shownName());
+        return std::nullopt;
+    }
+    return found;
+}
+
+WordBase::Draw WordBase::draw(QRandomGenerator &rng)
+{
+    Draw result;
+    Count count;
+    if (!countRecords(&count, &result.error))
+        return result;
+    const qint64 number = qint64(rng.bounded(quint64(count.usable))) + 1;
+    result.record = fetchRecord(number, count.encoding, &result.error);
+    return result;
+}

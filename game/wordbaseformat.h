@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The bytes of a word base: one record per line (or between commas), each a theme
+// without spaces, one space, and a word of the capitals А..Я without Ё.
+
+enum class Encoding { Windows1251, Utf8 };
+
+struct WordRecord {
+    QString theme; // without the separating space
+    QString word;
+    friend bool operator==(const WordRecord &, const WordRecord &) = default;
+};
+
+enum class RecordProblem { EmptyRecord, NoSpace, EmptyTheme, BadTheme, EmptyWord, BadWord, TooLong };
+
+QString describe(RecordProblem problem);
+
+// Splits bytes into records at LF, CR LF, a lone CR or a comma. Takes chunks of any
+// size and keeps at most one unfinished record, capped at MaxRecordBytes, so a
+// huge line costs no memory.
+class RecordSplitter
+{
+public:
+    static constexpr qsizetype MaxRecordBytes = 512;
+
+    struct Raw {
+        QByteArrayView bytes;
+        qint64 line;
+        bool tooLong;
+    };
+
+    // sink(const Raw &) is called for every finished record.
+    template <typename Sink>
+    void feed(QByteArrayView chunk, Sink &&sink);
+    template <typename Sink>
+    void finish(Sink &&sink);
+
+private:
+    void keep(const char *from, const char *to);
+
+    QByteArray m_partial;
+    bool m_partialTooLong = false;
+    bool m_lineStart = true; // nothing of the current line seen yet
+    bool m_afterCr = false;  // an LF right now belongs to the CR before it
+    qint64 m_line = 1;
+};
+
+// Picks the encoding from the start of the base: a UTF-8 byte order mark, or valid
+// UTF-8 holding Cyrillic text; anything else is Windows-1251.
+constexpr qsizetype EncodingSniffBytes = 64 * 1024;
+Encoding detectEncoding(QByteArrayView head, bool wholeFile);
+qsizetype byteOrderMarkLength(QByteArrayView head);
+
+struct RecordCheck {
+    std::optional<RecordProblem> problem;
+    qsizetype space = -1; // position of the separating space when the record is good
+};
+RecordCheck checkRecord(const RecordSplitter::Raw &raw, Encoding encoding);
+WordRecord decodeRecord(QByteArrayView bytes, qsizetype space, Encoding encoding);
+
+struct ParsedBase {
+    struct Problem {
+        qint64 line;
+        RecordProblem problem;
+    };
+    Encoding encoding = Encoding::Windows1251;
+    QList<WordRecord> records;
+    QList<Problem> problems;
+};
+
+// The whole base at once: what the game would accept and what it would skip.
+ParsedBase parseWordBase(QByteArrayView bytes);
+
+template <typename Sink>
+void RecordSplitter::feed(QByteArrayView chunk, Sink &&sink)
+{
+    const char *p = chunk.data();
+    const char *const end = p + chunk.size();
+    if (m_afterCr && p < end) {
+        m_afterCr = false;
+        if (*p == '\n')
+            ++p;
+    }
+    while (p < end) {
+        const char *stop = p;
+        while (stop < end && *stop != '\n' && *stop != '\r' && *stop != ',')
+            ++stop;
+        if (stop == end) {
+            keep(p, end);
+            return;
+        }
+        if (m_partial.isEmpty() && !m_partialTooLong) {
+            sink(Raw{QByteArrayView(p, stop - p), m_line, stop - p > MaxRecordBytes});
+        } else {
+            keep(p, stop);
+            sink(Raw{QByteArrayView(m_partial), m_line, m_partialTooLong});
+            m_partial.clear();
+            m_partialTooLong = false;
+        }
+        p = stop + 1;
+        if (*stop == ',') {
+            m_lineStart = false;
+            continue;
+        }
+        ++m_line;
+        m_lineStart = true;
+        if (*stop == '\r') {
+            if (p == end)
+                m_afterCr = true;
+            else if (*p == '\n')
+                ++p;
+        }
+    }
+}
+
+template <typename Sink>
+void RecordSplitter::finish(Sink &&sink)
+{
+    if (!m_lineStart || !m_partial.isEmpty() || m_partialTooLong)
+        sink(Raw{QByteArrayView(m_partial), m_line, m_partialTooLong});
+    m_partial.clear();
+    m_partialTooLong = false;
+    m_lineStart = true;
+}
