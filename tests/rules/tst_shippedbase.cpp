@@ -1,0 +1,85 @@
+// The word base that ships with the game: read by the game's own reader, every
+// line usable, enough words and themes, and every word spelled right.
+#include "wordbaseformat.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+
+class TestShippedBase : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void everyLineIsARecord();
+    void hasVarietyWithoutRepeats();
+    void wordsAreSpelledRight();
+
+private:
+    QByteArray m_bytes;
+    ParsedBase m_parsed;
+};
+
+void TestShippedBase::initTestCase()
+{
+    QFile file(QStringLiteral("Gamedata/base.dat"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), "run from the project root");
+    m_bytes = file.readAll();
+    m_parsed = parseWordBase(m_bytes);
+}
+
+void TestShippedBase::everyLineIsARecord()
+{
+    QCOMPARE(m_parsed.encoding, Encoding::Windows1251);
+    QVERIFY(m_parsed.problems.isEmpty());
+    QVERIFY(m_bytes.endsWith("\r\n"));
+    QCOMPARE(m_bytes.count('\n'), m_bytes.count("\r\n"));
+    QCOMPARE(m_bytes.count('\r'), m_bytes.count("\r\n"));
+    QCOMPARE(m_parsed.records.size(), m_bytes.count("\r\n"));
+}
+
+void TestShippedBase::hasVarietyWithoutRepeats()
+{
+    QSet<QString> themes;
+    QSet<QString> words;
+    for (const WordRecord &r : m_parsed.records) {
+        themes.insert(r.theme);
+        QVERIFY2(!words.contains(r.word), qPrintable(r.word));
+        words.insert(r.word);
+        QVERIFY2(r.word.size() >= 3 && r.word.size() <= 14, qPrintable(r.word));
+    }
+    QVERIFY(words.size() >= 300);
+    QVERIFY(themes.size() >= 15);
+}
+
+void TestShippedBase::wordsAreSpelledRight()
+{
+    const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
+    if (hunspell.isEmpty())
+        QSKIP("hunspell is not installed (scripts/install-deps installs it)");
+    QStringList words;
+    for (const WordRecord &r : m_parsed.records) {
+        words.append(r.word.toLower());
+        words.append(r.theme.toLower().split(u'-'));
+    }
+    QProcess process;
+    process.setProcessEnvironment([] {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        return env;
+    }());
+    process.start(hunspell, {QStringLiteral("-d"), QStringLiteral("ru_RU"), QStringLiteral("-l"),
+                             QStringLiteral("-i"), QStringLiteral("utf-8")});
+    QVERIFY(process.waitForStarted());
+    process.write((words.join(u'\n') + u'\n').toUtf8());
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QString());
+}
+
+QTEST_GUILESS_MAIN(TestShippedBase)
+#include "tst_shippedbase.moc"

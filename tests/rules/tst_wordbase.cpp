@@ -1,0 +1,270 @@
+// Reading the word base: which records are taken, which are skipped and why, and
+// what the player is told when there is no usable base at all.
+#include "wordbase.h"
+#include "wordbaseformat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray cp1251(const QString &text)
+{
+    return QStringEncoder("windows-1251").encode(text);
+}
+
+// "ТЕМА СЛОВО" for each record, "line:problem" for each skipped one.
+QStringList accepted(const ParsedBase &parsed)
+{
+    QStringList out;
+    for (const WordRecord &r : parsed.records)
+        out.append(r.theme + u' ' + r.word);
+    return out;
+}
+
+QStringList skipped(const ParsedBase &parsed)
+{
+    QStringList out;
+    for (const ParsedBase::Problem &p : parsed.problems)
+        out.append(QStringLiteral("%1:%2").arg(p.line).arg(describe(p.problem)));
+    return out;
+}
+
+QString problem(int line, RecordProblem p)
+{
+    return QStringLiteral("%1:%2").arg(line).arg(describe(p));
+}
+
+} // namespace
+
+class TestWordBase : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parsesRecords_data();
+    void parsesRecords();
+    void chunkBoundariesChangeNothing_data();
+    void chunkBoundariesChangeNothing();
+    void readsUtf8Bases();
+    void drawsEveryUsableRecord();
+    void reportsSkippedRecordsOncePerBase();
+    void explainsUnusableBases_data();
+    void explainsUnusableBases();
+    void hugeLineCostsNoMemory();
+};
+
+void TestWordBase::parsesRecords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("problems");
+
+    const QStringList cat{QStringLiteral("ЖИВОТНОЕ КОШКА")};
+    QTest::newRow("crlf") << QStringLiteral("ЖИВОТНОЕ КОШКА\r\n") << cat << QStringList();
+    QTest::newRow("lf") << QStringLiteral("ЖИВОТНОЕ КОШКА\n") << cat << QStringList();
+    QTest::newRow("no final break") << QStringLiteral("ЖИВОТНОЕ КОШКА") << cat << QStringList();
+    QTest::newRow("lone cr") << QStringLiteral("ЖИВОТНОЕ КОШКА\rФРУКТ ЯБЛОКО")
+                             << QStringList{QStringLiteral("ЖИВОТНОЕ КОШКА"), QStringLiteral("ФРУКТ ЯБЛОКО")}
+                             << QStringList();
+    QTest::newRow("comma ends a record")
+        << QStringLiteral("ЖИВОТНОЕ КОШКА,ФРУКТ ЯБЛОКО\r\n")
+        << QStringList{QStringLiteral("ЖИВОТНОЕ КОШКА"), QStringLiteral("ФРУКТ ЯБЛОКО")} << QStringList();
+    QTest::newRow("theme of any non-blank characters")
+        << QStringLiteral("Часть-тела№1! НОС\r\n") << QStringList{QStringLiteral("Часть-тела№1! НОС")}
+        << QStringList();
+    QTest::newRow("fifteen letters") << QStringLiteral("СЛОВО АБВГДЕЖЗИЙКЛМНО\r\n")
+                                     << QStringList{QStringLiteral("СЛОВО АБВГДЕЖЗИЙКЛМНО")} << QStringList();
+    QTest::newRow("empty line")
+        << QStringLiteral("ЖИВОТНОЕ КОШКА\r\n\r\nФРУКТ ЯБЛОКО\r\n")
+        << QStringList{QStringLiteral("ЖИВОТНОЕ КОШКА"), QStringLiteral("ФРУКТ ЯБЛОКО")}
+        << QStringList{problem(2, RecordProblem::EmptyRecord)};
+    QTest::newRow("trailing comma") << QStringLiteral("ЖИВОТНОЕ КОШКА,\r\n") << cat
+                                    << QStringList{problem(1, RecordProblem::EmptyRecord)};
+    QTest::newRow("no space") << QStringLiteral("КОШКА\r\nЖИВОТНОЕ КОШКА\r\n") << cat
+                              << QStringList{problem(1, RecordProblem::NoSpace)};
+    QTest::newRow("leading space") << QStringLiteral(" КОШКА") << QStringList()
+                                   << QStringList{problem(1, RecordProblem::EmptyTheme)};
+    QTest::newRow("empty word") << QStringLiteral("ЖИВОТНОЕ ") << QStringList()
+                                << QStringList{problem(1, RecordProblem::EmptyWord)};
+    QTest::newRow("trailing space") << QStringLiteral("ЖИВОТНОЕ КОШКА ") << QStringList()
+                                    << QStringList{problem(1, RecordProblem::BadWord)};
+    QTest::newRow("two words") << QStringLiteral("ГОРОД НОВЫЙ ГОРОД") << QStringList()
+                               << QStringList{problem(1, RecordProblem::BadWord)};
+    QTest::newRow("small letters") << QStringLiteral("ЖИВОТНОЕ кошка") << QStringList()
+                                   << QStringList{problem(1, RecordProblem::BadWord)};
+    QTest::newRow("yo") << QStringLiteral("ЖИВОТНОЕ ЁЖ") << QStringList()
+                        << QStringList{problem(1, RecordProblem::BadWord)};
+    QTest::newRow("latin") << QStringLiteral("ЖИВОТНОЕ KOT") << QStringList()
+                           << QStringList{problem(1, RecordProblem::BadWord)};
+    QTest::newRow("digits") << QStringLiteral("ЧИСЛО 42") << QStringList()
+                            << QStringList{problem(1, RecordProblem::BadWord)};
+    QTest::newRow("hyphen in word") << QStringLiteral("ПТИЦА ЖАР-ПТИЦА") << QStringList()
+                                    << QStringList{problem(1, RecordProblem::BadWord)};
+    QTest::newRow("tab in theme") << QStringLiteral("ЖИВОТ\tНОЕ КОШКА") << QStringList()
+                                  << QStringList{problem(1, RecordProblem::BadTheme)};
+    QTest::newRow("nul in theme") << QStringLiteral("ЖИВОТ") + QChar(0) + QStringLiteral("НОЕ КОШКА")
+                                  << QStringList() << QStringList{problem(1, RecordProblem::BadTheme)};
+    QTest::newRow("too long") << QStringLiteral("ТЕМА ") + QString(600, u'А') << QStringList()
+                              << QStringList{problem(1, RecordProblem::TooLong)};
+    QTest::newRow("line numbers count every break")
+        << QStringLiteral("А Б,\r\nбукв\rЖИВОТНОЕ КОШКА\n\nx")
+        << QStringList{QStringLiteral("А Б"), QStringLiteral("ЖИВОТНОЕ КОШКА")}
+        << QStringList{problem(1, RecordProblem::EmptyRecord), problem(2, RecordProblem::NoSpace),
+                       problem(4, RecordProblem::EmptyRecord), problem(5, RecordProblem::NoSpace)};
+}
+
+void TestWordBase::parsesRecords()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, problems);
+    const ParsedBase parsed = parseWordBase(cp1251(text));
+    QCOMPARE(parsed.encoding, Encoding::Windows1251);
+    QCOMPARE(accepted(parsed), records);
+    QCOMPARE(skipped(parsed), problems);
+}
+
+// The reader gets the file in chunks; where a chunk ends must not matter.
+void TestWordBase::chunkBoundariesChangeNothing_data()
+{
+    QTest::addColumn<int>("chunk");
+    for (int chunk : {1, 2, 3, 7, 64})
+        QTest::addRow("%d", chunk) << chunk;
+}
+
+void TestWordBase::chunkBoundariesChangeNothing()
+{
+    QFETCH(int, chunk);
+    const QByteArray bytes = cp1251(QStringLiteral(
+        "ЖИВОТНОЕ КОШКА\r\n\r\nФРУКТ ЯБЛОКО,ОВОЩ РЕПА\rнет\nТЕМА ") + QString(700, u'Я')
+        + QStringLiteral("\r\nПТИЦА СОВА\r"));
+    const ParsedBase whole = parseWordBase(bytes);
+
+    ParsedBase pieces;
+    RecordSplitter splitter;
+    auto take = [&](const RecordSplitter::Raw &raw) {
+        const RecordCheck check = checkRecord(raw, Encoding::Windows1251);
+        if (check.problem)
+            pieces.problems.append({raw.line, *check.problem});
+        else
+            pieces.records.append(decodeRecord(raw.bytes, check.space, Encoding::Windows1251));
+    };
+    for (qsizetype at = 0; at < bytes.size(); at += chunk)
+        splitter.feed(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(chunk, bytes.size() - at)), take);
+    splitter.finish(take);
+
+    QCOMPARE(accepted(pieces), accepted(whole));
+    QCOMPARE(skipped(pieces), skipped(whole));
+    QCOMPARE(accepted(whole).size(), 4);
+}
+
+void TestWordBase::readsUtf8Bases()
+{
+    const QString text = QStringLiteral("ЖИВОТНОЕ КОШКА\r\nЕда ПИРОГ\r\n");
+    const ParsedBase windows = parseWordBase(cp1251(text));
+    for (const QByteArray &utf8 : {text.toUtf8(), QByteArray("\xEF\xBB\xBF") + text.toUtf8()}) {
+        const ParsedBase parsed = parseWordBase(utf8);
+        QCOMPARE(parsed.encoding, Encoding::Utf8);
+        QCOMPARE(accepted(parsed), accepted(windows));
+        QVERIFY(parsed.problems.isEmpty());
+    }
+}
+
+void TestWordBase::drawsEveryUsableRecord()
+{
+    WordBase base = WordBase::fromBytes(cp1251(QStringLiteral("А КОТ\r\nплохая строка\r\nБ ПЁС\r\nВ ДОМ\r\nГ ЛЕС\r\n")));
+    base.setProblemReporter([](const QString &) {});
+    QRandomGenerator rng(7);
+    QMap<QString, int> seen;
+    for (int i = 0; i < 400; ++i) {
+        const WordBase::Draw draw = base.draw(rng);
+        QVERIFY2(draw.record, qPrintable(draw.error));
+        ++seen[draw.record->word];
+    }
+    QCOMPARE(seen.keys(), (QStringList{QStringLiteral("ДОМ"), QStringLiteral("КОТ"), QStringLiteral("ЛЕС")}));
+    for (int count : seen)
+        QVERIFY2(count > 90, "each of three records about a third of the time");
+}
+
+void TestWordBase::reportsSkippedRecordsOncePerBase()
+{
+    WordBase base = WordBase::fromBytes(cp1251(QStringLiteral("А КОТ\r\n\r\nкот\r\n")), QStringLiteral("base.dat"));
+    QStringList reported;
+    base.setProblemReporter([&](const QString &line) { reported.append(line); });
+    QRandomGenerator rng(1);
+    QVERIFY(base.draw(rng).record);
+    QVERIFY(base.draw(rng).record);
+    QCOMPARE(reported, (QStringList{QStringLiteral("base.dat:2: запись пропущена: пустая запись"),
+                                    QStringLiteral("base.dat:3: запись пропущена: нет пробела между темой и словом")}));
+}
+
+void TestWordBase::explainsUnusableBases_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no folder") << QStringLiteral("none") << QStringLiteral("Не найден файл");
+    QTest::newRow("no file") << QStringLiteral("folder") << QStringLiteral("Не найден файл");
+    QTest::newRow("a folder") << QStringLiteral("dir") << QStringLiteral("найдена папка");
+    QTest::newRow("empty") << QStringLiteral("file:") << QStringLiteral("пуст");
+    QTest::newRow("blank lines") << QStringLiteral("file:\r\n\r\n\r\n") << QStringLiteral("нет ни одной подходящей записи");
+    QTest::newRow("bad records") << QStringLiteral("file:кошка\r\nЁЖ ЁЖ") << QStringLiteral("нет ни одной подходящей записи");
+    QTest::newRow("binary") << QStringLiteral("binary") << QStringLiteral("нет ни одной подходящей записи");
+}
+
+void TestWordBase::explainsUnusableBases()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Gamedata/base.dat"));
+    if (setup != u"none")
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Gamedata")));
+    if (setup == u"dir")
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Gamedata/base.dat")));
+    if (setup.startsWith(u"file:") || setup == u"binary") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes = cp1251(setup.mid(5));
+        if (setup == u"binary") {
+            QRandomGenerator rng(3);
+            bytes.resize(4096);
+            for (char &b : bytes)
+                b = char(rng.bounded(256));
+            bytes.replace(' ', "");
+        }
+        file.write(bytes);
+    }
+
+    WordBase base(path);
+    base.setProblemReporter([](const QString &) {});
+    QRandomGenerator rng(1);
+    const WordBase::Draw draw = base.draw(rng);
+    QVERIFY(!draw.record);
+    QVERIFY2(draw.error.contains(says), qPrintable(draw.error));
+    QVERIFY2(draw.error.contains(QDir::toNativeSeparators(path)), "the message names the file");
+}
+
+// A line of megabytes is skipped as too long without being held in memory.
+void TestWordBase::hugeLineCostsNoMemory()
+{
+    QByteArray bytes(10 * 1024 * 1024, '\xC0');
+    bytes.prepend(cp1251(QStringLiteral("ЖИВОТНОЕ КОШКА\r\nТЕМА ")));
+    WordBase base = WordBase::fromBytes(bytes);
+    QStringList reported;
+    base.setProblemReporter([&](const QString &line) { reported.append(line); });
+    QRandomGenerator rng(1);
+    const WordBase::Draw draw = base.draw(rng);
+    QVERIFY(draw.record);
+    QCOMPARE(draw.record->word, QStringLiteral("КОШКА"));
+    QCOMPARE(reported.size(), 1);
+    QVERIFY(reported.front().contains(describe(RecordProblem::TooLong)));
+}
+
+QTEST_GUILESS_MAIN(TestWordBase)
+#include "tst_wordbase.moc"

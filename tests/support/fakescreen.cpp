@@ -1,0 +1,183 @@
+#include "fakescreen.h"
+
+#include "game.h"
+
+#include <QTest>
+
+namespace {
+
+// Layout the rules read: the window's outer width and the theme label's width.
+constexpr int Form1Width = 894;
+constexpr int Label15Width = 161;
+constexpr int Label15Left = 360;
+
+} // namespace
+
+FakeScreen::FakeScreen()
+{
+    const auto initialCaption = [](Control c) -> QString {
+        switch (c) {
+        case Control::Label15: return QStringLiteral("Тема игры");
+        case Control::Label16: return QStringLiteral("Очки:");
+        case Control::Label17: return QStringLiteral("Третий игрок");
+        case Control::Label18: return QStringLiteral("Второй игрок");
+        case Control::PlayerScore:
+        case Control::P2score:
+        case Control::P3score: return QStringLiteral("Сникерс");
+        default: return {};
+        }
+    };
+    for (int i = 0; i < int(Control::Count); ++i)
+        m_controls[i].caption = initialCaption(Control(i));
+    m_controls[int(Control::Label15)].left = Label15Left;
+    for (Control t : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
+        const Controls::TimerDesign design = Controls::timerDesign(t);
+        m_timers[timerSlot(t)] = {design.enabled, design.intervalMs, design.intervalMs, 0};
+    }
+}
+
+void FakeScreen::record(const char *op, Control c, const QString &arg)
+{
+    // FNV-1a over the operation, the control and its argument.
+    auto mix = [this](quint64 v) { m_hash = (m_hash ^ v) * 1099511628211ULL; };
+    for (const char *p = op; *p; ++p)
+        mix(uchar(*p));
+    mix(quint64(c));
+    for (QChar ch : arg)
+        mix(ch.unicode());
+    if (tracing)
+        trace.append(QStringLiteral("%1 %2 %3").arg(QLatin1String(op), Controls::name(c), arg).trimmed());
+}
+
+void FakeScreen::setCaption(Control label, const QString &text)
+{
+    record("caption", label, text);
+    m_controls[int(label)].caption = text;
+}
+
+void FakeScreen::setBackColour(Control cell, CellColour colour)
+{
+    record(colour == CellColour::White ? "white" : "black", cell);
+    m_controls[int(cell)].colour = colour;
+}
+
+void FakeScreen::setLeft(Control label, int x)
+{
+    record("left", label, QString::number(x));
+    m_controls[int(label)].left = x;
+}
+
+int FakeScreen::width(Control control) const
+{
+    switch (control) {
+    case Control::Form1: return Form1Width;
+    case Control::Label15: return Label15Width;
+    default: return 0;
+    }
+}
+
+void FakeScreen::setEnabled(Control button, bool enabled)
+{
+    record(enabled ? "enable" : "disable", button);
+    m_controls[int(button)].enabled = enabled;
+}
+
+void FakeScreen::setVisible(Control control, bool visible)
+{
+    record(visible ? "show" : "hide", control);
+    m_controls[int(control)].visible = visible;
+}
+
+void FakeScreen::setTimerOn(Control timer, bool on)
+{
+    record(on ? "start" : "stop", timer);
+    TimerState &t = m_timers[timerSlot(timer)];
+    if (on && !t.on)
+        t.due = m_now + t.intervalMs;
+    t.on = on;
+}
+
+void FakeScreen::setTimerInterval(Control timer, int ms)
+{
+    record("interval", timer, QString::number(ms));
+    TimerState &t = m_timers[timerSlot(timer)];
+    t.intervalMs = ms;
+    if (t.on)
+        t.due = m_now + ms;
+}
+
+void FakeScreen::setPicture(Control box, Control stored)
+{
+    record("picture", box, Controls::name(stored));
+    m_controls[int(box)].picture = stored;
+}
+
+void FakeScreen::messageBox(const QString &text)
+{
+    record("message", Control::Form1, text);
+    messages.append(text);
+    m_boxOpen = true;
+    if (onMessage)
+        onMessage(text);
+    m_boxOpen = false;
+}
+
+QString FakeScreen::inputBox(const QString &prompt)
+{
+    record("input", Control::Form1, prompt);
+    inputPrompts.append(prompt);
+    m_boxOpen = true;
+    const QString answer = onInput ? onInput(prompt) : QString();
+    m_boxOpen = false;
+    record("answer", Control::Form1, answer);
+    return answer;
+}
+
+void FakeScreen::closeWindow(int exitStatus)
+{
+    record("close", Control::Form1, QString::number(exitStatus));
+    m_closed = true;
+    m_exitStatus = exitStatus;
+}
+
+bool FakeScreen::deliverNext(qint64 until)
+{
+    int next = -1;
+    for (int i = 0; i < 3; ++i) {
+        const TimerState &t = m_timers[i];
+        if (t.on && t.due <= until && (next < 0 || t.due < m_timers[next].due))
+            next = i;
+    }
+    if (next < 0)
+        return false;
+    TimerState &t = m_timers[next];
+    m_now = t.due;
+    ++t.ticks;
+    if (m_boxOpen)
+        QTest::qFail("a game timer ticked while a modal box was open", __FILE__, __LINE__);
+    if (m_game)
+        m_game->timerTick(Control(int(Control::Timer1) + next));
+    // A timer that was left alone by its handler ticks again one interval later.
+    if (t.on && t.due == m_now)
+        t.due = m_now + t.intervalMs;
+    return true;
+}
+
+void FakeScreen::advance(qint64 ms)
+{
+    const qint64 until = m_now + ms;
+    while (!m_closed && deliverNext(until)) {
+    }
+    if (!m_closed)
+        m_now = until;
+}
+
+bool FakeScreen::advanceUntil(const std::function<bool()> &done, qint64 maxMs)
+{
+    const qint64 until = m_now + maxMs;
+    while (!done()) {
+        if (m_closed || !deliverNext(until))
+            return done();
+    }
+    return true;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "screen.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class Game;
+
+// A window without widgets: it keeps what the rules set on each control, answers
+// the modal boxes from a script, and runs the three timers on a virtual clock, so a
+// test plays minutes of a game in microseconds and always in the same order.
+class FakeScreen : public Screen
+{
+public:
+    FakeScreen();
+
+    // The game whose handlers the clock calls.
+    void attach(Game *game) { m_game = game; }
+
+    // Screen
+    void setCaption(Control label, const QString &text) override;
+    void setBackColour(Control cell, CellColour colour) override;
+    void setLeft(Control label, int x) override;
+    int width(Control control) const override;
+    void setEnabled(Control button, bool enabled) override;
+    void setVisible(Control control, bool visible) override;
+    void setTimerOn(Control timer, bool on) override;
+    void setTimerInterval(Control timer, int ms) override;
+    void setPicture(Control box, Control stored) override;
+    void messageBox(const QString &text) override;
+    QString inputBox(const QString &prompt) override;
+    void closeWindow(int exitStatus) override;
+
+    // What the window shows.
+    QString caption(Control c) const { return m_controls[int(c)].caption; }
+    std::optional<CellColour> backColour(Control c) const { return m_controls[int(c)].colour; }
+    bool isEnabled(Control c) const { return m_controls[int(c)].enabled; }
+    bool isVisible(Control c) const { return m_controls[int(c)].visible; }
+    int left(Control c) const { return m_controls[int(c)].left; }
+    std::optional<Control> picture(Control box) const { return m_controls[int(box)].picture; }
+    bool timerOn(Control t) const { return m_timers[timerSlot(t)].on; }
+    int timerInterval(Control t) const { return m_timers[timerSlot(t)].intervalMs; }
+    bool closed() const { return m_closed; }
+    int exitStatus() const { return m_exitStatus; }
+
+    // Modal boxes: every text shown, and the script that answers them.
+    QStringList messages;
+    QStringList inputPrompts;
+    std::function<void(const QString &text)> onMessage;
+    std::function<QString(const QString &prompt)> onInput; // unset: the box is cancelled
+    bool boxOpen() const { return m_boxOpen; }
+
+    // Every operation, one line each, when tracing is on; the hash always.
+    bool tracing = false;
+    QStringList trace;
+    quint64 traceHash() const { return m_hash; }
+
+    // The virtual clock: delivers every tick due up to now + ms, in time order
+    // (Timer1, BarRotate, OrvoTalk on a tie); stops early once the window closes.
+    qint64 now() const { return m_now; }
+    void advance(qint64 ms);
+    // Advances tick by tick until done() holds; false if maxMs passed first.
+    bool advanceUntil(const std::function<bool()> &done, qint64 maxMs);
+    // Ticks delivered, per timer, since the start.
+    int ticks(Control t) const { return m_timers[timerSlot(t)].ticks; }
+
+private:
+    struct ControlState {
+        QString caption;
+        std::optional<CellColour> colour; // unset: the design's system colour
+        bool enabled = true;
+        bool visible = true;
+        int left = 0;
+        std::optional<Control> picture;
+    };
+    struct TimerState {
+        bool on = false;
+        int intervalMs = 0;
+        qint64 due = 0;
+        int ticks = 0;
+    };
+
+    static int timerSlot(Control t) { return int(t) - int(Control::Timer1); }
+    void record(const char *op, Control c, const QString &arg = {});
+    bool deliverNext(qint64 until);
+
+    Game *m_game = nullptr;
+    std::array<ControlState, int(Control::Count)> m_controls;
+    std::array<TimerState, 3> m_timers;
+    qint64 m_now = 0;
+    bool m_boxOpen = false;
+    bool m_closed = false;
+    int m_exitStatus = -1;
+    quint64 m_hash = 1469598103934665603ULL;
+};

@@ -1,0 +1,75 @@
+#include "randomplayer.h"
+
+#include "alphabet.h"
+#include "fakescreen.h"
+#include "game.h"
+
+#include <QVarLengthArray>
+
+RandomPlayer::RandomPlayer(FakeScreen &screen, Game &game, quint32 seed)
+    : m_screen(screen)
+    , m_game(game)
+    , m_rng(seed)
+{
+    m_screen.onInput = [this](const QString &) { return answerFor(wordOnBoard()); };
+}
+
+// The board's captions hold every letter of a word that fits it, closed or not.
+QString RandomPlayer::wordOnBoard() const
+{
+    QString word;
+    for (int n = 1; n <= Controls::CellCount; ++n)
+        word += m_screen.caption(Controls::cell(n));
+    return word;
+}
+
+QString RandomPlayer::answerFor(const QString &word)
+{
+    switch (m_rng.bounded(10)) {
+    case 0: return QString();               // cancelled
+    case 1: return word.toLower();          // small letters
+    case 2: return word + QStringLiteral("А"); // a typo
+    default: return word;
+    }
+}
+
+void RandomPlayer::act()
+{
+    ++m_events;
+    const FakeScreen &s = m_screen;
+    if (s.isVisible(Control::Command3) && chance(60)) {
+        if (chance(10))
+            m_game.Command3_Click();
+        else
+            m_game.Command4_Click();
+    } else if (s.isVisible(Control::Frame1) && chance(90)) {
+        QVarLengthArray<int, 32> enabled;
+        for (int i = 1; i <= Alphabet::Size; ++i) {
+            if (s.isEnabled(Controls::letterButton(i)))
+                enabled.append(i);
+        }
+        if (!enabled.isEmpty())
+            m_game.Letter_Click(enabled[m_rng.bounded(int(enabled.size()))]);
+    } else if (s.isEnabled(Control::Command1) && s.isVisible(Control::Command1) && chance(85)) {
+        if (chance(95))
+            m_game.Command1_Click();
+        else
+            m_game.Command2_Click();
+    } else if (chance(50)) {
+        // Cells are always there to click; only the Plus sector makes them count.
+        m_game.Label_Click(int(m_rng.bounded(1, Controls::CellCount + 1)));
+    } else if (chance(3)) {
+        m_game.Label1_DblClick();
+    }
+    m_screen.advance(m_rng.bounded(1, 3000));
+}
+
+bool RandomPlayer::playToEnd(int maxEvents)
+{
+    while (!m_screen.closed()) {
+        if (m_events >= maxEvents)
+            return false;
+        act();
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRandomGenerator>
+#include <QString>
+
+class FakeScreen;
+class Game;
+
+// A human at the window who does, at random, anything the window lets a human do:
+// click whatever button is shown and enabled, click any cell, double-click the
+// first cell, type the word (right, wrong, in small letters) or cancel, take the
+// prize or play on, or sit and wait. It sees only what the screen shows.
+class RandomPlayer
+{
+public:
+    RandomPlayer(FakeScreen &screen, Game &game, quint32 seed);
+
+    // One thing a human does, then a pause of up to a few seconds.
+    void act();
+    // Plays until the window closes; false if that took more than maxEvents.
+    bool playToEnd(int maxEvents);
+
+    int events() const { return m_events; }
+
+private:
+    bool chance(int percent) { return int(m_rng.bounded(100)) < percent; }
+    QString answerFor(const QString &word);
+    QString wordOnBoard() const;
+
+    FakeScreen &m_screen;
+    Game &m_game;
+    QRandomGenerator m_rng;
+    int m_events = 0;
+};

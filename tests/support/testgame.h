@@ -1,0 +1,54 @@
+#pragma once
+
+#include "fakescreen.h"
+#include "game.h"
+#include "wordbase.h"
+
+#include <QStringEncoder>
+
+// A game on a fake screen over a word base given as text.
+struct TestGame {
+    explicit TestGame(const QString &baseText, quint32 seed = 1)
+        : base(WordBase::fromBytes(QStringEncoder("windows-1251").encode(baseText)))
+        , game(screen, base, seed)
+    {
+        screen.attach(&game);
+        base.setProblemReporter([this](const QString &line) { problems.append(line); });
+    }
+
+    // Loads the window and plays the first three seconds: greeting, prompt, hand-over.
+    void startAndWaitForTurn()
+    {
+        game.Form_Load();
+        screen.advance(3000);
+    }
+
+    // Loads the window and lets the first prompt go to this player instead of the
+    // human: a computer player's drum starts turning at two seconds.
+    void startWithPlayer(int player)
+    {
+        game.Form_Load();
+        screen.advance(1000);
+        game.state().CurrentPlayer = qint16(player);
+        screen.advance(1000);
+    }
+
+    // Makes the running spin stop on this sector and plays it to its stop.
+    bool finishSpinOn(int sector)
+    {
+        game.state().SpinTarget = qint16(sector);
+        return screen.advanceUntil([this] { return !game.timerOn(Control::BarRotate); }, 60000);
+    }
+
+    // The human spins (the buttons must be his) and the drum stops on this sector.
+    bool humanSpinsTo(int sector)
+    {
+        game.Command1_Click();
+        return finishSpinOn(sector);
+    }
+
+    FakeScreen screen;
+    WordBase base;
+    Game game;
+    QStringList problems;
+};
