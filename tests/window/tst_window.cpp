@@ -1,0 +1,300 @@
+// The studio window: every control with its name, place, caption and start-up
+// state, the modal boxes, and the timers behind them.
+#include "game.h"
+#include "mainwindow.h"
+#include "wordbase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Fixture {
+    Fixture()
+        : base(WordBase::fromBytes(QStringEncoder("windows-1251").encode(QStringLiteral("ЖИВОТНОЕ КОШКА\r\n"))))
+        , game(window, base, 1)
+    {
+        window.bind(&game);
+    }
+    MainWindow window;
+    WordBase base;
+    Game game;
+};
+
+QColor backOf(const QWidget *w)
+{
+    return w->palette().color(QPalette::Window);
+}
+
+// Runs check on the modal box the next call opens, then closes the box with button.
+void whenModalOpens(std::function<void(QWidget *)> check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        check(box);
+    });
+}
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void hasEveryControlByName();
+    void placesControls_data();
+    void placesControls();
+    void laysOutCellsAndLetters();
+    void usesTheDesignFonts();
+    void windowIsFixedAndTitled();
+    void startsInTheWaitingState();
+    void tabsThroughButtonsInDesignOrder();
+    void runsThreeTimers();
+    void holdsEveryPictureReady();
+    void messageBoxHasOnlyOk();
+    void inputBoxCanBeCancelled();
+};
+
+void TestWindow::hasEveryControlByName()
+{
+    Fixture f;
+    int found = 0;
+    for (int i = int(Control::Form1) + 1; i < int(Control::Count); ++i) {
+        const QString name = Controls::name(Control(i));
+        const QList<QObject *> matches = f.window.findChildren<QObject *>(name);
+        QVERIFY2(matches.size() == 1, qPrintable(name));
+        ++found;
+    }
+    QCOMPARE(found, 82);
+    QCOMPARE(f.window.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(f.window.findChild<QWidget *>(QStringLiteral("OrvoWords"))->parentWidget()->objectName(),
+             QStringLiteral("Picture1"));
+    QCOMPARE(f.window.findChild<QWidget *>(QStringLiteral("LetterA"))->parentWidget()->objectName(),
+             QStringLiteral("Frame1"));
+}
+
+void TestWindow::placesControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Command1") << "Command1" << QRect(24, 448, 89, 33) << QStringLiteral("Вращать Барабан");
+    QTest::newRow("Command2") << "Command2" << QRect(120, 448, 89, 33) << QStringLiteral("Сказать слово");
+    QTest::newRow("Command3") << "Command3" << QRect(24, 416, 89, 25) << QStringLiteral("Приз!");
+    QTest::newRow("Command4") << "Command4" << QRect(120, 416, 89, 25) << QStringLiteral("Играем");
+    QTest::newRow("OrvoWords") << "OrvoWords" << QRect(16, 8, 193, 33) << QString();
+    QTest::newRow("Label15") << "Label15" << QRect(360, 128, 161, 17) << QStringLiteral("Тема игры");
+    QTest::newRow("Label16") << "Label16" << QRect(56, 384, 33, 17) << QStringLiteral("Очки:");
+    QTest::newRow("PlayerScore") << "PlayerScore" << QRect(96, 384, 49, 17) << QStringLiteral("Сникерс");
+    QTest::newRow("Label18") << "Label18" << QRect(544, 216, 81, 17) << QStringLiteral("Второй игрок");
+    QTest::newRow("P2score") << "P2score" << QRect(552, 192, 57, 17) << QStringLiteral("Сникерс");
+    QTest::newRow("Label17") << "Label17" << QRect(120, 216, 97, 17) << QStringLiteral("Третий игрок");
+    QTest::newRow("P3score") << "P3score" << QRect(136, 192, 49, 17) << QStringLiteral("Сникерс");
+    QTest::newRow("Frame1") << "Frame1" << QRect(0, 488, 881, 33) << QStringLiteral("Назовите букву");
+    QTest::newRow("Baraban") << "Baraban" << QRect(280, 248, 225, 177) << QString();
+    QTest::newRow("Picture1") << "Picture1" << QRect(664, 208, 225, 281) << QString();
+}
+
+void TestWindow::placesControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(QString, caption);
+    Fixture f;
+    const QWidget *w = f.window.findChild<QWidget *>(name);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), rect);
+    if (const auto *label = qobject_cast<const QLabel *>(w); label && !caption.isEmpty()) {
+        QCOMPARE(label->text(), caption);
+        QVERIFY(label->wordWrap());
+        QCOMPARE(backOf(label), QColor(128, 128, 128));
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        QCOMPARE(button->text(), caption);
+    if (const auto *frame = qobject_cast<const QGroupBox *>(w))
+        QCOMPARE(frame->title(), caption);
+}
+
+void TestWindow::laysOutCellsAndLetters()
+{
+    Fixture f;
+    for (int n = 1; n <= 14; ++n) {
+        const auto *cell = f.window.findChild<QLabel *>(QStringLiteral("Label%1").arg(n));
+        QCOMPARE(cell->geometry(), QRect(288 + 24 * (n - 1), 72, 17, 17));
+        QVERIFY(cell->alignment() & Qt::AlignHCenter);
+        QVERIFY(cell->text().isEmpty());
+    }
+    const QString faces = QStringLiteral("АБВГДЕЖЗИйКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    for (int i = 1; i <= 32; ++i) {
+        const auto *button = static_cast<QPushButton *>(f.window.control(Controls::letterButton(i)));
+        QCOMPARE(button->geometry(), QRect(64 + 24 * (i - 1), 16, 17, 13));
+        QCOMPARE(button->text(), QString(faces[i - 1]));
+    }
+    QCOMPARE(f.window.findChild<QPushButton *>(QStringLiteral("LetterIkr"))->text(), QStringLiteral("й"));
+    QCOMPARE(f.window.findChild<QPushButton *>(QStringLiteral("LetterSch"))->text(), QStringLiteral("Щ"));
+}
+
+void TestWindow::usesTheDesignFonts()
+{
+    Fixture f;
+    auto font = [&](const char *name) { return f.window.findChild<QWidget *>(QString::fromLatin1(name))->font(); };
+    QCOMPARE(font("Label7").pixelSize(), 16);
+    QVERIFY(font("Label7").bold());
+    QCOMPARE(font("OrvoWords").pixelSize(), 13);
+    QVERIFY(font("OrvoWords").bold());
+    QCOMPARE(font("Label15").pixelSize(), 11);
+    QVERIFY(font("Label15").bold());
+    QVERIFY(font("LetterYu").bold());
+    QCOMPARE(font("Command1").pixelSize(), 11);
+    QVERIFY(!font("Command1").bold());
+    QVERIFY(!font("P2score").bold());
+    QCOMPARE(backOf(f.window.control(Control::OrvoWords)), QColor(255, 255, 0));
+}
+
+void TestWindow::windowIsFixedAndTitled()
+{
+    Fixture f;
+    QCOMPARE(f.window.size(), QSize(894, 527));
+    QCOMPARE(f.window.minimumSize(), f.window.maximumSize());
+    QVERIFY(f.window.windowTitle().startsWith(QStringLiteral("Вертиград для Windows")));
+    const Qt::WindowFlags flags = f.window.windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!f.window.windowIcon().isNull());
+}
+
+void TestWindow::startsInTheWaitingState()
+{
+    Fixture f;
+    f.game.Form_Load();
+    MainWindow &w = f.window;
+    QVERIFY(w.control(Control::Frame1)->isHidden());
+    QVERIFY(!w.control(Control::Command1)->isEnabled());
+    QVERIFY(!w.control(Control::Command2)->isEnabled());
+    QVERIFY(w.control(Control::Command3)->isHidden());
+    QVERIFY(w.control(Control::Command4)->isHidden());
+    QCOMPARE(static_cast<QLabel *>(w.control(Control::OrvoWords))->text(), QStringLiteral("Добро пожаловать на Вертиград!"));
+    QCOMPARE(static_cast<QLabel *>(w.control(Control::Label15))->text(), QStringLiteral("Тема игры: ЖИВОТНОЕ "));
+    QCOMPARE(w.control(Control::Label15)->x(), (894 - 161) / 2);
+    const QString board = QStringLiteral("....КОШКА.....");
+    for (int n = 1; n <= 14; ++n) {
+        const auto *cell = static_cast<QLabel *>(w.control(Controls::cell(n)));
+        const bool closed = board[n - 1] != u'.';
+        QCOMPARE(backOf(cell), closed ? QColor(Qt::black) : QColor(Qt::white));
+        QCOMPARE(cell->text(), closed ? QString(board[n - 1]) : QString());
+    }
+    const auto *drum = static_cast<QLabel *>(w.control(Control::Baraban));
+    QVERIFY(!drum->pixmap().isNull());
+    QCOMPARE(drum->pixmap().cacheKey(), w.storedPicture(Controls::drumPicture(1)).cacheKey());
+    const auto *host = static_cast<QLabel *>(w.control(Control::Picture1));
+    QCOMPARE(host->pixmap().cacheKey(), w.storedPicture(Controls::MouthClosedPicture).cacheKey());
+}
+
+void TestWindow::tabsThroughButtonsInDesignOrder()
+{
+    Fixture f;
+    QStringList order;
+    QWidget *w = f.window.control(Control::Command1);
+    do {
+        if (qobject_cast<QPushButton *>(w))
+            order.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != f.window.control(Control::Command1));
+    QCOMPARE(order.size(), 36);
+    QCOMPARE(order.mid(0, 8), (QStringList{"Command1", "Command2", "LetterA", "LetterB", "LetterV", "LetterG",
+                                           "LetterD", "LetterZh"}));
+    QCOMPARE(order.mid(32), (QStringList{"LetterE", "LetterZ", "Command3", "Command4"}));
+}
+
+void TestWindow::runsThreeTimers()
+{
+    Fixture f;
+    const QTimer *timer1 = f.window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    const QTimer *drum = f.window.findChild<QTimer *>(QStringLiteral("BarRotate"));
+    const QTimer *talk = f.window.findChild<QTimer *>(QStringLiteral("OrvoTalk"));
+    QVERIFY(timer1 && drum && talk);
+    QCOMPARE(timer1->interval(), 1000);
+    QVERIFY(timer1->isActive());
+    QCOMPARE(drum->interval(), 200);
+    QVERIFY(!drum->isActive());
+    QCOMPARE(drum->timerType(), Qt::PreciseTimer);
+    QCOMPARE(talk->interval(), 100);
+    QVERIFY(!talk->isActive());
+}
+
+void TestWindow::holdsEveryPictureReady()
+{
+    Fixture f;
+    for (int n = 2; n <= 19; ++n)
+        QVERIFY(f.window.findChild<QObject *>(QStringLiteral("Picture%1").arg(n)));
+    for (int k = 1; k <= 16; ++k) {
+        f.window.setPicture(Control::Baraban, Controls::drumPicture(k));
+        const QPixmap shown = static_cast<QLabel *>(f.window.control(Control::Baraban))->pixmap();
+        QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(224, 186));
+    }
+    auto host = [&](Control stored) {
+        f.window.setPicture(Control::Picture1, stored);
+        return static_cast<QLabel *>(f.window.control(Control::Picture1))->pixmap().deviceIndependentSize().toSize();
+    };
+    QCOMPARE(host(Controls::MouthOpenPicture), QSize(230, 287));
+    QCOMPARE(host(Controls::MouthClosedPicture), QSize(228, 285));
+}
+
+void TestWindow::messageBoxHasOnlyOk()
+{
+    Fixture f;
+    QTimer *timer1 = f.window.timer(Control::Timer1);
+    bool checked = false;
+    whenModalOpens([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("VertigradForWindows"));
+        QCOMPARE(box->text(), QStringLiteral("Проверка"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+        QVERIFY(!timer1->isActive());
+        checked = true;
+        box->buttons().front()->click();
+    });
+    f.window.messageBox(QStringLiteral("Проверка"));
+    QVERIFY(checked);
+    QVERIFY(timer1->isActive());
+}
+
+void TestWindow::inputBoxCanBeCancelled()
+{
+    Fixture f;
+    for (bool cancel : {true, false}) {
+        whenModalOpens([cancel](QWidget *w) {
+            auto *dialog = qobject_cast<QInputDialog *>(w);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("VertigradForWindows"));
+            QCOMPARE(dialog->labelText(), QStringLiteral("Введите слово"));
+            QVERIFY(dialog->textValue().isEmpty());
+            const auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+            dialog->setTextValue(QStringLiteral("КОШКА"));
+            if (cancel)
+                dialog->reject();
+            else
+                dialog->accept();
+        });
+        QCOMPARE(f.window.inputBox(QStringLiteral("Введите слово")), cancel ? QString() : QStringLiteral("КОШКА"));
+    }
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
