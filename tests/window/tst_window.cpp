@@ -2,6 +2,7 @@
 // state, the modal boxes, and the timers behind them.
 #include "game.h"
 #include "mainwindow.h"
+#include "sectors.h"
 #include "wordbase.h"
 
 #include <QAbstractButton>
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void holdsEveryPictureReady();
     void messageBoxHasOnlyOk();
     void inputBoxCanBeCancelled();
+    void spinsInTheRealEventLoop();
 };
 
 void TestWindow::hasEveryControlByName()
@@ -294,6 +296,30 @@ void TestWindow::inputBoxCanBeCancelled()
         });
         QCOMPARE(f.window.inputBox(QStringLiteral("Введите слово")), cancel ? QString() : QStringLiteral("КОШКА"));
     }
+}
+
+// The real timers: the turn cycle hands over the buttons, a click spins the drum
+// through its passes, and it stops on the drawn sector with that sector's outcome.
+void TestWindow::spinsInTheRealEventLoop()
+{
+    Fixture f;
+    f.game.Form_Load();
+    f.window.show();
+    auto *spin = static_cast<QPushButton *>(f.window.control(Control::Command1));
+    const auto *host = static_cast<QLabel *>(f.window.control(Control::OrvoWords));
+    QTRY_COMPARE_WITH_TIMEOUT(host->text(), QStringLiteral("Первый игрок, вращайте барабан"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(spin->isEnabled(), 2000);
+    QTest::mouseClick(spin, Qt::LeftButton);
+    QVERIFY(!spin->isEnabled());
+    QVERIFY(!f.window.control(Control::Command2)->isEnabled());
+    QVERIFY(f.window.timer(Control::BarRotate)->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.window.timer(Control::BarRotate)->isActive(), 15000);
+
+    const int sector = f.game.state().SpinTarget;
+    const auto *drum = static_cast<QLabel *>(f.window.control(Control::Baraban));
+    QCOMPARE(drum->pixmap().cacheKey(), f.window.storedPicture(Controls::drumPicture(sector)).cacheKey());
+    QCOMPARE(host->text(), Sectors::sentence(sector));
+    QCOMPARE(f.window.timer(Control::BarRotate)->interval(), 300);
 }
 
 QTEST_MAIN(TestWindow)
