@@ -1,30 +1,11 @@
 // Whole games from start-up to the end, played at random through the screen alone.
+#include "endings.h"
 #include "randomplayer.h"
 #include "testgame.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTest>
-
-namespace {
-
-enum class Ending { Prize, WrongWord, LostEarly, LostLast, Won, Outscored };
-
-const QMap<QString, Ending> &endings()
-{
-    static const QMap<QString, Ending> all{
-        {QStringLiteral("Пибири-бири-пим-пипим. Вы получаете сломанный картридж для Денди! Спасибо за игру! Приходите еще!"),
-         Ending::Prize},
-        {QStringLiteral("К сожелению вы ошиблись или опечатались! Игра окончена"), Ending::WrongWord},
-        {QStringLiteral("Игра окончена. Вы проиграли и покидаете игру!"), Ending::LostEarly},
-        {QStringLiteral("Игра окончена. К сожалению вы проиграли!"), Ending::LostLast},
-        {QStringLiteral("Поздравляем! Вы обошли всех соперников по очкам и выиграли игру! До встречи!"), Ending::Won},
-        {QStringLiteral("К сожалению вы не обошли своих соперников по очкам и в итоге проиграли. Что ж, попробуйте еще раз. До свидания."),
-         Ending::Outscored},
-    };
-    return all;
-}
-
-} // namespace
 
 class TestWholeGame : public QObject
 {
@@ -48,27 +29,13 @@ void TestWholeGame::gamesEndWithAMessageThatFitsTheScores()
         RandomPlayer player(screen, game, seed);
         game.Form_Load();
         QVERIFY2(player.playToEnd(20000), qPrintable(QStringLiteral("seed %1 did not end").arg(seed)));
-
-        int final = 0;
-        for (const QString &m : std::as_const(screen.messages))
-            final += endings().contains(m);
-        QCOMPARE(final, 1);
-        QVERIFY(endings().contains(screen.messages.last()));
-        const Ending ending = endings().value(screen.messages.last());
-        seen.insert(ending);
-        const GameState &g = game.state();
-        const bool ahead = g.Score1 > g.Score2 && g.Score1 > g.Score3;
-        switch (ending) {
-        case Ending::Won: QVERIFY(g.Tour == 3 && ahead); break;
-        case Ending::Outscored: QVERIFY(g.Tour == 3 && !ahead); break;
-        case Ending::LostLast: QVERIFY(g.Tour == 3 && g.CurrentPlayer != 1); break;
-        case Ending::LostEarly: QVERIFY(g.Tour >= 2 && g.CurrentPlayer != 1); break;
-        case Ending::Prize:
-        case Ending::WrongWord: QCOMPARE(g.CurrentPlayer, 1); break;
-        }
+        const QString wrong = checkEnding(screen.messages, game.state());
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(wrong)));
         QCOMPARE(screen.exitStatus(), 0);
+        QCOMPARE(screen.ticksDuringBox(), 0);
+        seen.insert(*endingOf(screen.messages.last()));
     }
-    QCOMPARE(seen.size(), int(endings().size()));
+    QCOMPARE(seen.size(), EndingCount);
 }
 
 QTEST_GUILESS_MAIN(TestWholeGame)

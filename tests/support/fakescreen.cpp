@@ -2,8 +2,6 @@
 
 #include "game.h"
 
-#include <QTest>
-
 namespace {
 
 // Layout the rules read: the window's outer width and the theme label's width.
@@ -153,8 +151,7 @@ bool FakeScreen::deliverNext(qint64 until)
     TimerState &t = m_timers[next];
     m_now = t.due;
     ++t.ticks;
-    if (m_boxOpen)
-        QTest::qFail("a game timer ticked while a modal box was open", __FILE__, __LINE__);
+    m_ticksDuringBox += m_boxOpen;
     if (m_game)
         m_game->timerTick(Control(int(Control::Timer1) + next));
     // A timer that was left alone by its handler ticks again one interval later.

@@ -54,6 +54,8 @@ public:
     std::function<void(const QString &text)> onMessage;
     std::function<QString(const QString &prompt)> onInput; // unset: the box is cancelled
     bool boxOpen() const { return m_boxOpen; }
+    // Game timer ticks that arrived while a box was open: must stay 0.
+    int ticksDuringBox() const { return m_ticksDuringBox; }
 
     // Every operation, one line each, when tracing is on; the hash always.
     bool tracing = false;
@@ -94,6 +96,7 @@ private:
     std::array<TimerState, 3> m_timers;
     qint64 m_now = 0;
     bool m_boxOpen = false;
+    int m_ticksDuringBox = 0;
     bool m_closed = false;
     int m_exitStatus = -1;
     quint64 m_hash = 1469598103934665603ULL;

@@ -43,9 +43,11 @@ void RandomPlayer::act()
         else
             m_game.Command4_Click();
     } else if (s.isVisible(Control::Frame1) && chance(90)) {
+        // Half the time a good guess: a letter still hidden on the board.
+        const QString hidden = chance(50) ? wordOnBoard() : QString();
         QVarLengthArray<int, 32> enabled;
         for (int i = 1; i <= Alphabet::Size; ++i) {
-            if (s.isEnabled(Controls::letterButton(i)))
+            if (s.isEnabled(Controls::letterButton(i)) && (hidden.isEmpty() || hidden.contains(Alphabet::capital(i))))
                 enabled.append(i);
         }
         if (!enabled.isEmpty())
