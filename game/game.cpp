@@ -11,7 +11,7 @@ Game::Game(Screen &screen, WordBase &base, quint32 seed)
 {
     for (Control timer : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
         const Controls::TimerDesign design = Controls::timerDesign(timer);
-        timer_(timer) = {design.enabled, design.intervalMs};
+        timerState(timer) = {design.enabled, design.intervalMs};
     }
 }
 
@@ -68,17 +68,17 @@ void Game::say(const QString &sentence)
 void Game::switchTimer(Control timer, bool on)
 {
     // Switching on a running timer leaves its count alone.
-    if (timer_(timer).on == on)
+    if (timerState(timer).on == on)
         return;
-    timer_(timer).on = on;
+    timerState(timer).on = on;
     m_screen.setTimerOn(timer, on);
 }
 
 void Game::setTimerInterval(Control timer, int ms)
 {
-    if (timer_(timer).intervalMs == ms)
+    if (timerState(timer).intervalMs == ms)
         return;
-    timer_(timer).intervalMs = ms;
+    timerState(timer).intervalMs = ms;
     m_screen.setTimerInterval(timer, ms);
 }
 

@@ -29,8 +29,8 @@ public:
     // Tests arrange a position (scores, a spin target) through this.
     GameState &state() { return m_state; }
 
-    bool timerOn(Control timer) const { return timer_(timer).on; }
-    int timerInterval(Control timer) const { return timer_(timer).intervalMs; }
+    bool timerOn(Control timer) const { return timerState(timer).on; }
+    int timerInterval(Control timer) const { return timerState(timer).intervalMs; }
 
     // The program's end is decided: nothing more happens, whatever arrives.
     bool ended() const { return m_ended; }
@@ -79,8 +79,8 @@ private:
     void endGame(int exitStatus);
     int draw(int n); // 1..n, each equally likely
 
-    TimerState &timer_(Control timer) { return m_timers[int(timer) - int(Control::Timer1)]; }
-    const TimerState &timer_(Control timer) const { return m_timers[int(timer) - int(Control::Timer1)]; }
+    TimerState &timerState(Control timer) { return m_timers[int(timer) - int(Control::Timer1)]; }
+    const TimerState &timerState(Control timer) const { return m_timers[int(timer) - int(Control::Timer1)]; }
 
     Screen &m_screen;
     WordBase &m_base;

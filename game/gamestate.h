@@ -42,5 +42,5 @@ struct GameState {
     Board board;
 
     qint16 &score(int player) { return player == 1 ? Score1 : player == 2 ? Score2 : Score3; }
-    qint16 score(int player) const { return const_cast<GameState *>(this)->score(player); }
+    qint16 score(int player) const { return player == 1 ? Score1 : player == 2 ? Score2 : Score3; }
 };
