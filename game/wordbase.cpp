@@ -1,5 +1,7 @@
 #include "wordbase.h"
 
+#include "baselocator.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -53,7 +55,12 @@ bool forEachRecord(QIODevice &device, Encoding *encoding, Visit &&visit)
 } // namespace
 
 WordBase::WordBase(QString path)
-    : m_path(std::move(path))
+    : m_places{std::move(path)}
+{
+}
+
+WordBase::WordBase(QStringList places)
+    : m_places(std::move(places))
 {
 }
 
@@ -70,12 +77,12 @@ void WordBase::setProblemReporter(std::function<void(const QString &)> report)
     m_report = std::move(report);
 }
 
-QString WordBase::shownName() const
+QString WordBase::shownName(const QString &path) const
 {
-    return m_inMemory ? m_path : QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath());
+    return m_inMemory ? path : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-std::unique_ptr<QIODevice> WordBase::open(QString *error) const
+std::unique_ptr<QIODevice> WordBase::open(const QString &path, QString *error) const
 {
     if (m_inMemory) {
         auto buffer = std::make_unique<QBuffer>();
@@ -83,31 +90,34 @@ std::unique_ptr<QIODevice> WordBase::open(QString *error) const
         buffer->open(QIODevice::ReadOnly);
         return buffer;
     }
-    const QFileInfo info(m_path);
-    if (!info.exists()) {
-        *error = QStringLiteral("Не найден файл со словами для игры:\n%1").arg(shownName());
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) {
+        QStringList shown;
+        for (const QString &place : m_places)
+            shown.append(shownName(place));
+        *error = QStringLiteral("Не найден файл со словами для игры:\n%1").arg(shown.join(u'\n'));
         return nullptr;
     }
     if (!info.isFile()) {
-        *error = QStringLiteral("Вместо файла со словами для игры найдена папка:\n%1").arg(shownName());
+        *error = QStringLiteral("Вместо файла со словами для игры найдена папка:\n%1").arg(shownName(path));
         return nullptr;
     }
-    auto file = std::make_unique<QFile>(m_path);
+    auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("Не удалось открыть файл со словами для игры:\n%1\n\nПроверьте права на чтение.")
-                     .arg(shownName());
+                     .arg(shownName(path));
         return nullptr;
     }
     return file;
 }
 
-bool WordBase::countRecords(Count *count, QString *error)
+bool WordBase::countRecords(const QString &path, Count *count, QString *error)
 {
-    auto device = open(error);
+    auto device = open(path, error);
     if (!device)
         return false;
-    const bool report = !m_problemsReported;
-    m_problemsReported = true;
+    const bool report = !m_problemsReported.contains(path);
+    m_problemsReported.insert(path);
     const bool read = forEachRecord(*device, &count->encoding,
                                     [&](const RecordSplitter::Raw &raw, Encoding encoding) {
         ++count->records;
@@ -116,7 +126,7 @@ bool WordBase::countRecords(Count *count, QString *error)
             ++count->usable;
         } else if (report) {
             const QString line = QStringLiteral("%1:%2: запись пропущена: %3")
-                                     .arg(shownName()).arg(raw.line).arg(describe(*check.problem));
+                                     .arg(shownName(path)).arg(raw.line).arg(describe(*check.problem));
             if (m_report)
                 m_report(line);
             else
@@ -125,24 +135,25 @@ bool WordBase::countRecords(Count *count, QString *error)
         return true;
     });
     if (!read) {
-        *error = QStringLiteral("Ошибка чтения файла со словами для игры:\n%1").arg(shownName());
+        *error = QStringLiteral("Ошибка чтения файла со словами для игры:\n%1").arg(shownName(path));
         return false;
     }
     if (count->records == 0) {
-        *error = QStringLiteral("Файл со словами для игры пуст:\n%1\n\n%2").arg(shownName(), BaseFormatHint);
+        *error = QStringLiteral("Файл со словами для игры пуст:\n%1\n\n%2").arg(shownName(path), BaseFormatHint);
         return false;
     }
     if (count->usable == 0) {
         *error = QStringLiteral("В файле со словами для игры нет ни одной подходящей записи:\n%1\n\n%2")
-                     .arg(shownName(), BaseFormatHint);
+                     .arg(shownName(path), BaseFormatHint);
         return false;
     }
     return true;
 }
 
-std::optional<WordRecord> WordBase::fetchRecord(qint64 number, Encoding encoding, QString *error) const
+std::optional<WordRecord> WordBase::fetchRecord(const QString &path, qint64 number, Encoding encoding,
+                                                QString *error) const
 {
-    auto device = open(error);
+    auto device = open(path, error);
     if (!device)
         return std::nullopt;
     std::optional<WordRecord> found;
@@ -156,7 +167,7 @@ std::optional<WordRecord> WordBase::fetchRecord(qint64 number, Encoding encoding
         return false;
     });
     if (!read || !found || sniffed != encoding) {
-        *error = QStringLiteral("Файл со словами для игры изменился во время чтения:\n%1").arg(shownName());
+        *error = QStringLiteral("Файл со словами для игры изменился во время чтения:\n%1").arg(shownName(path));
         return std::nullopt;
     }
     return found;
@@ -165,10 +176,12 @@ std::optional<WordRecord> WordBase::fetchRecord(qint64 number, Encoding encoding
 WordBase::Draw WordBase::draw(QRandomGenerator &rng)
 {
     Draw result;
+    // Both passes read the same place, chosen anew every tour.
+    const QString path = m_inMemory ? m_places.value(0) : BaseLocator::firstExisting(m_places);
     Count count;
-    if (!countRecords(&count, &result.error))
+    if (!countRecords(path, &count, &result.error))
         return result;
     const qint64 number = qint64(rng.bounded(quint64(count.usable))) + 1;
-    result.record = fetchRecord(number, count.encoding, &result.error);
+    result.record = fetchRecord(path, number, count.encoding, &result.error);
     return result;
 }

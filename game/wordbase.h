@@ -3,7 +3,9 @@
 #include "wordbaseformat.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -14,10 +16,14 @@ class QRandomGenerator;
 // The word base as the game reads it at every tour: one pass counts the usable
 // records, a second pass fetches the drawn one. Nothing of the base is kept in
 // memory between tours, so a base of any size costs the same memory.
+//
+// A base may be looked for in several places: every tour takes the first of them
+// where something exists, so a base put in place during a game is read next tour.
 class WordBase
 {
 public:
     explicit WordBase(QString path);
+    explicit WordBase(QStringList places);
     // A base held in memory (tests, the simulator); read by the same code as a file.
     static WordBase fromBytes(QByteArray bytes, QString name = QStringLiteral("base.dat"));
 
@@ -37,14 +43,15 @@ private:
         Encoding encoding = Encoding::Windows1251;
     };
 
-    std::unique_ptr<QIODevice> open(QString *error) const;
-    bool countRecords(Count *count, QString *error);
-    std::optional<WordRecord> fetchRecord(qint64 number, Encoding encoding, QString *error) const;
-    QString shownName() const;
+    std::unique_ptr<QIODevice> open(const QString &path, QString *error) const;
+    bool countRecords(const QString &path, Count *count, QString *error);
+    std::optional<WordRecord> fetchRecord(const QString &path, qint64 number, Encoding encoding,
+                                          QString *error) const;
+    QString shownName(const QString &path) const;
 
-    QString m_path;
+    QStringList m_places;
     QByteArray m_bytes;
     bool m_inMemory = false;
-    bool m_problemsReported = false;
+    QSet<QString> m_problemsReported; // places whose skipped records were reported
     std::function<void(const QString &)> m_report;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the game looks for its word base. The working directory comes first, so a
+// base being edited (or the project root during development) wins; then the data
+// folder of the installed game, which is what a menu entry started from the home
+// folder finds; then the folder beside the executable, for an unpacked copy.
+namespace BaseLocator {
+
+// The base's path inside each of those folders.
+QString relativePath();
+
+struct Folders {
+    QString working;
+    QString installedData; // e.g. /usr/share/vertigrad
+    QString executable;
+};
+
+// The absolute paths to try, first choice first, each once.
+QStringList places(const Folders &folders);
+
+// The first place where something exists (a file, or a folder in its way), else empty.
+QString firstExisting(const QStringList &places);
+
+} // namespace BaseLocator
