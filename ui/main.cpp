@@ -1,5 +1,6 @@
 #include "game.h"
 #include "mainwindow.h"
+#include "startup.h"
 #include "wordbase.h"
 
 #include <QApplication>
@@ -9,12 +10,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vertigrad"));
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    Startup::prepare(app);
 
     MainWindow window;
-    WordBase base(QStringLiteral("Gamedata/base.dat"));
+    WordBase base(Startup::wordBasePlaces());
     Game game(window, base, QRandomGenerator::system()->generate());
     window.bind(&game);
 

@@ -1,15 +1,19 @@
 #include "mainwindow.h"
 
+#include "accessiblenames.h"
 #include "classicbutton.h"
 #include "clicklabel.h"
 #include "controltable.h"
 #include "game.h"
+#include "keyboardletters.h"
 #include "picturestore.h"
 #include "texts.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -17,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,6 +83,15 @@ QPalette consolePalette()
     return pal;
 }
 
+// A plain widget is a filler to assistive technology; the studio is the program's
+// window (an AT-SPI frame), announced by its title.
+QAccessibleInterface *studioAccessible(const QString &className, QObject *object)
+{
+    if (className == u"MainWindow" && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 // Game timers must not run behind a modal box: a computer player's turn would go
@@ -110,6 +124,9 @@ MainWindow::MainWindow(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
     , m_pictures(new PictureStore(this))
 {
+    static bool factoryInstalled = false;
+    if (!std::exchange(factoryInstalled, true))
+        QAccessible::installFactory(studioAccessible);
     setObjectName(Controls::name(Control::Form1));
     setWindowTitle(windowTitleText());
     setWindowIcon(m_pictures->icon());
@@ -194,7 +211,9 @@ void MainWindow::buildControls()
         if (entry.kind == Kind::PictureBox)
             w->setAutoFillBackground(false);
         w->setProperty("tabIndex", entry.tabIndex);
+        w->setAccessibleDescription(AccessibleNames::description(entry.id));
         m_widgets[int(entry.id)] = w;
+        refreshAccessibleName(entry.id, entry.caption);
     }
     // Picture1 shows the host with his mouth closed from the start.
     label(Control::Picture1)->setPixmap(m_pictures->stored(Controls::MouthClosedPicture));
@@ -259,14 +278,47 @@ void MainWindow::paintEvent(QPaintEvent *)
     QPainter(this).drawPixmap(0, 0, m_pictures->background());
 }
 
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const QWidget *panel = control(Control::Frame1);
+    const int index = event->isAutoRepeat() || !panel->isVisible()
+        ? 0
+        : KeyboardLetters::fromEvent(*event, KeyboardLetters::platformGivesKeycodes());
+    if (!index) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The button's own click, so a disabled letter stays silent like under the mouse.
+    static_cast<QAbstractButton *>(control(Controls::letterButton(index)))->click();
+    event->accept();
+}
+
+void MainWindow::refreshAccessibleName(Control c, const QString &caption)
+{
+    if (const int n = Controls::cellNumber(c)) {
+        using AccessibleNames::CellState;
+        const CellState state = caption.isEmpty() ? CellState::Blank
+            : m_cellOpen[n - 1]                   ? CellState::Open
+                                                  : CellState::Closed;
+        control(c)->setAccessibleName(AccessibleNames::cell(n, state, caption));
+        return;
+    }
+    control(c)->setAccessibleName(AccessibleNames::of(c, caption));
+}
+
 void MainWindow::setCaption(Control c, const QString &text)
 {
     label(c)->setText(text);
+    if (const int n = Controls::cellNumber(c))
+        m_cellOpen[n - 1] = false;
+    refreshAccessibleName(c, text);
 }
 
 void MainWindow::setBackColour(Control cell, CellColour colour)
 {
     setBack(control(cell), colour == CellColour::Black ? Qt::black : Qt::white);
+    m_cellOpen[Controls::cellNumber(cell) - 1] = colour == CellColour::White;
+    refreshAccessibleName(cell, label(cell)->text());
 }
 
 void MainWindow::setLeft(Control c, int x)

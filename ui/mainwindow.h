@@ -46,6 +46,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Letter keys name letters while the panel is open; every other key, and Tab,
+    // Space and Enter on the focused button, keep their usual meaning.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     class ModalPause;
@@ -54,10 +57,14 @@ private:
     void buildTimers();
     void setTabOrder();
     QLabel *label(Control c) const;
+    void refreshAccessibleName(Control c, const QString &caption);
 
     Game *m_game = nullptr;
     PictureStore *m_pictures = nullptr;
     std::array<QWidget *, int(Control::Count)> m_widgets{};
     std::array<QTimer *, 3> m_timers{};
     bool m_closed = false;
+    // A cell counts as open only once it turns white holding its letter: the game
+    // writes a hidden letter before it blacks the cell out.
+    std::array<bool, Controls::CellCount> m_cellOpen{};
 };

@@ -1,0 +1,71 @@
+// The game's window over a one-word base, for the accessibility test under a real X
+// server. It prints "ready" once shown and "key N" for every key press the window
+// gets (N: the native scan code), before the window handles it; it reads commands
+// from its standard input: "panel" opens the letter panel (as a points sector
+// would), "quit" ends it. Each command is answered "done COMMAND".
+//   vertigrad-a11y-harness WORD
+#include "game.h"
+#include "mainwindow.h"
+#include "startup.h"
+#include "wordbase.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSocketNotifier>
+#include <QWindow>
+#include <QStringEncoder>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+class KeyReporter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            std::printf("key %u\n", static_cast<QKeyEvent *>(event)->nativeScanCode());
+            std::fflush(stdout);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Startup::prepare(app);
+    const QString word = app.arguments().value(1, QStringLiteral("ФАЯНС"));
+
+    MainWindow window;
+    WordBase base = WordBase::fromBytes(QStringEncoder("windows-1251").encode(QStringLiteral("ПОСУДА ") + word));
+    Game game(window, base, 1);
+    window.bind(&game);
+    game.Form_Load();
+    window.show();
+    window.activateWindow();
+    KeyReporter reporter;
+    window.windowHandle()->installEventFilter(&reporter);
+
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        std::string line;
+        if (!std::getline(std::cin, line) || line == "quit")
+            app.quit();
+        else if (line == "panel")
+            window.setVisible(Control::Frame1, true);
+        std::printf("done %s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return app.exec();
+}

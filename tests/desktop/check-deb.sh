@@ -1,0 +1,29 @@
+#!/bin/sh
+# Packs the build with cpack -G DEB and checks the package: the installed files
+# under /usr, the menu entry, and the dependencies a fresh Debian needs to start it.
+#   check-deb.sh BUILD_DIR WORK_DIR APP_ID
+set -eu
+build=$1 work=$2 id=$3
+rm -rf "$work"
+mkdir -p "$work"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log" >&2
+    exit 1
+}
+deb=$(ls "$work"/vertigrad_*.deb)
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for path in ./usr/bin/vertigrad ./usr/share/vertigrad/Gamedata/base.dat \
+            "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+            "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+    echo "$contents" | grep -qx "$path" || { echo "the package lacks $path" >&2; exit 1; }
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
+    echo "$depends" | grep -q "$package" || { echo "Depends lacks $package: $depends" >&2; exit 1; }
+done
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "not in the games section" >&2; exit 1; }
+# The menu entry starts what the package installs, by a name found on PATH.
+dpkg-deb -x "$deb" "$work/root"
+exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/$id.desktop")
+[ -x "$work/root/usr/bin/$exec_line" ] || { echo "Exec=$exec_line is not in /usr/bin" >&2; exit 1; }
+echo "$(basename "$deb"): Depends: $depends"

@@ -1,0 +1,34 @@
+#include "startup.h"
+
+#include "baselocator.h"
+#include "dialogtexts.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace Startup {
+
+QString applicationId()
+{
+    return QStringLiteral(VERTIGRAD_APP_ID);
+}
+
+void prepare(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("vertigrad"));
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    // Lets a Wayland compositor match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(applicationId());
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    DialogTexts::install(app);
+}
+
+QStringList wordBasePlaces()
+{
+    const QString executable = QCoreApplication::applicationDirPath();
+    return BaseLocator::places({QDir::currentPath(),
+                                QDir(executable).filePath(QStringLiteral(VERTIGRAD_DATA_FROM_BIN)),
+                                executable});
+}
+
+} // namespace Startup

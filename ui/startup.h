@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QApplication;
+
+// What the game and its developer tools do before the window is built.
+namespace Startup {
+
+// The reverse-DNS id that names the .desktop file, the icon and the metainfo.
+QString applicationId();
+
+// Names the application, picks the style, and makes Qt's standard dialogs speak
+// Russian like the rest of the game, whatever the desktop's language.
+void prepare(QApplication &app);
+
+// Where this program looks for its word base, first choice first.
+QStringList wordBasePlaces();
+
+} // namespace Startup
