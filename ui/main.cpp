@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     WordBase base(Startup::wordBasePlaces());
     Game game(window, base, QRandomGenerator::system()->generate());
     window.bind(&game);
+    QObject::connect(&window, &MainWindow::closed, &app, [](int status) { QCoreApplication::exit(status); });
 
     game.Form_Load();
     if (game.ended())

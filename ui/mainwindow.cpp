@@ -382,5 +382,5 @@ void MainWindow::closeWindow(int exitStatus)
     for (QTimer *t : m_timers)
         t->stop();
     hide();
-    QCoreApplication::exit(exitStatus);
+    Q_EMIT closed(exitStatus);
 }

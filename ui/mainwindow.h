@@ -44,6 +44,11 @@ public:
 
     static QString windowTitleText();
 
+Q_SIGNALS:
+    // The game is over and the window is gone: the process should end with this
+    // status. The window never ends the process itself, so a test can go on.
+    void closed(int exitStatus);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     // Letter keys name letters while the panel is open; every other key, and Tab,
