@@ -6,9 +6,10 @@ namespace {
 
 constexpr char Space = ' ';
 
-// Windows-1251: А..Я are 0xC0..0xDF; 0x98 is the one unassigned byte.
+// Windows-1251: А..Я are 0xC0..0xDF; 0x98 is the one unassigned byte; 0xA0 is a
+// no-break space, which would show a theme as two words.
 bool isCapital1251(uchar b) { return b >= 0xC0 && b <= 0xDF; }
-bool isThemeByte1251(uchar b) { return b > 0x20 && b != 0x7F && b != 0x98; }
+bool isThemeByte1251(uchar b) { return b > 0x20 && b != 0x7F && b != 0x98 && b != 0xA0; }
 
 // Length of the UTF-8 sequence at p that encodes one code point, or 0 when the bytes
 // there are not valid UTF-8. The code point goes to *cp.
@@ -41,6 +42,22 @@ qsizetype utf8Sequence(const uchar *p, const uchar *end, char32_t *cp)
     return len;
 }
 
+// Whether the bytes from p to end, fewer than a whole character, can go on into a valid
+// one. The second byte is the only one with a narrower range (after E0, ED, F0, F4);
+// 80, 90 or A0 fits each of them.
+bool startsUtf8Sequence(const uchar *p, const uchar *end)
+{
+    static constexpr uchar Seconds[] = {0x80, 0x90, 0xA0};
+    for (uchar second : Seconds) {
+        uchar whole[4] = {0, second, 0x80, 0x80};
+        std::copy(p, end, whole);
+        char32_t cp;
+        if (utf8Sequence(whole, whole + 4, &cp) > end - p)
+            return true;
+    }
+    return false;
+}
+
 bool isControl(char32_t cp) { return cp <= 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xFEFF; }
 
 bool themeIsClean(QByteArrayView theme, Encoding encoding)
@@ -52,7 +69,7 @@ bool themeIsClean(QByteArrayView theme, Encoding encoding)
     while (p < end) {
         char32_t cp;
         const qsizetype len = utf8Sequence(p, end, &cp);
-        if (len == 0 || isControl(cp))
+        if (len == 0 || isControl(cp) || QChar::isSpace(cp)) // no-break, line separator, ...
             return false;
         p += len;
     }
@@ -130,7 +147,7 @@ Encoding detectEncoding(QByteArrayView head, bool wholeFile)
         const qsizetype len = utf8Sequence(p, end, &cp);
         if (len == 0) {
             // A sequence cut by the end of the sniffed window says nothing.
-            const bool cut = !wholeFile && end - p < 4 && (*p & 0xC0) == 0xC0;
+            const bool cut = !wholeFile && end - p < 4 && startsUtf8Sequence(p, end);
             if (!cut)
                 return Encoding::Windows1251;
             break;
