@@ -2,26 +2,20 @@
 // keyboard whatever the layout, through the letter's own button, and only while the
 // panel is open.
 #include "alphabet.h"
-#include "game.h"
 #include "keyboardletters.h"
-#include "mainwindow.h"
-#include "wordbase.h"
+#include "windowgame.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringEncoder>
 #include <QTest>
 
 namespace {
 
-struct Fixture {
+struct Fixture : WindowGame {
     Fixture()
-        : base(WordBase::fromBytes(QStringEncoder("windows-1251").encode(QStringLiteral("ЖИВОТНОЕ КОШКА\r\n"))))
-        , game(window, base, 1)
     {
-        window.bind(&game);
         game.Form_Load();
         window.show();
     }
@@ -30,9 +24,6 @@ struct Fixture {
     {
         return static_cast<QPushButton *>(window.control(Controls::letterButton(Alphabet::indexOf(letter))));
     }
-    MainWindow window;
-    WordBase base;
-    Game game;
 };
 
 // Latin QWERTY: the place of each of the 32 letters, its xkb keycode (evdev + 8),

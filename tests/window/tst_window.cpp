@@ -1,9 +1,7 @@
 // The studio window: every control with its name, place, caption and start-up
 // state, the modal boxes, and the timers behind them.
-#include "game.h"
-#include "mainwindow.h"
 #include "sectors.h"
-#include "wordbase.h"
+#include "windowgame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,23 +11,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
-struct Fixture {
-    Fixture()
-        : base(WordBase::fromBytes(QStringEncoder("windows-1251").encode(QStringLiteral("ЖИВОТНОЕ КОШКА\r\n"))))
-        , game(window, base, 1)
-    {
-        window.bind(&game);
-    }
-    MainWindow window;
-    WordBase base;
-    Game game;
-};
+using Fixture = WindowGame;
 
 QColor backOf(const QWidget *w)
 {
