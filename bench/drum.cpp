@@ -1,0 +1,392 @@
+// The drum's pace in the real event loop: the game's window and rules built as
+// ui/main.cpp builds them, played by a stand-in human who spins whenever Command1 is
+// his, while every BarRotate tick is timed against the interval in force.
+//
+//   vertigrad-bench-drum [--spins N] [--seed S] [--ticks] [--slow-events MS]
+//
+// A tick is timed when its timer event is delivered, before the game's handler runs,
+// so the handler's own cost does not blur the schedule. The gap to the next tick is
+// held against the interval BarRotate has once the handler is done: that is the one
+// the next tick is due after (the handler changes it between passes, which restarts
+// the timer). Spins of the computer players count as well as the human's.
+//
+// On a busy machine a tick is late because another process had the CPU, not because
+// of the game: the time the main thread sat runnable in the kernel's run queue
+// during a gap (/proc/thread-self/schedstat) tells the two apart. A gap counts as
+// disturbed when the thread waited there over DisturbedWaitMs during it or during
+// the gap before (a late tick shortens the next gap of a steady timer).
+//
+// A tick late with no wait in the run queue was held up by the game's own work in
+// the event loop: --slow-events names every event that took longer than MS to handle,
+// with its time, so a late tick can be laid beside what ran when it was due.
+//
+// Prints one "tick AT INTERVAL GAP RUNQUEUE_WAIT" line per gap with --ticks (AT in ms
+// since the start), then a summary and one "result ..." line for bench/measure.py.
+#include "alphabet.h"
+#include "game.h"
+#include "mainwindow.h"
+#include "startup.h"
+#include "wordbase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// A person takes a moment to see the button come alive, and to read a box.
+constexpr int HumanDelayMs = 150;
+constexpr int BoxReadMs = 50;
+// Past this a game is stuck, not slow.
+constexpr qint64 WallLimitMs = 30 * 60 * 1000;
+constexpr double DisturbedWaitMs = 1.0;
+
+// Times every event the main thread handles, outermost ones only, when asked to.
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    double slowMs = -1; // off
+    QElapsedTimer clock;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (slowMs < 0 || m_depth > 0)
+            return QApplication::notify(receiver, event);
+        ++m_depth;
+        const qint64 start = clock.nsecsElapsed();
+        const QEvent::Type type = event->type(); // the event may be gone afterwards
+        const QByteArray what = QByteArray(receiver->metaObject()->className()) + '/'
+            + receiver->objectName().toLatin1();
+        const bool handled = QApplication::notify(receiver, event);
+        const double ms = double(clock.nsecsElapsed() - start) / 1e6;
+        --m_depth;
+        if (ms > slowMs)
+            std::printf("event %.3f type %d %s took %.3f ms\n", double(start) / 1e6, int(type), what.constData(), ms);
+        return handled;
+    }
+
+private:
+    int m_depth = 0;
+};
+
+struct Gap {
+    double atMs; // the later tick, since the program started
+    int intervalMs;
+    double gapMs;
+    double waitMs; // in the run queue during the gap
+    bool disturbed;
+};
+
+// Nanoseconds this thread has spent runnable but not running, since it started.
+qint64 runQueueWaitNs()
+{
+    long long running = 0;
+    long long waiting = 0;
+    if (FILE *f = std::fopen("/proc/thread-self/schedstat", "r")) {
+        if (std::fscanf(f, "%lld %lld", &running, &waiting) != 2)
+            waiting = 0;
+        std::fclose(f);
+    }
+    return waiting;
+}
+
+struct Tally {
+    QElapsedTimer since;
+    QList<Gap> gaps;
+    int spins = 0;
+    int humanSpins = 0;
+};
+
+// Plays one game in the running event loop and times its drum.
+class DrumWatch : public QObject
+{
+public:
+    DrumWatch(MainWindow &window, Game &game, Tally &tally, int spinsWanted, quint32 seed)
+        : m_window(window)
+        , m_game(game)
+        , m_tally(tally)
+        , m_spinsWanted(spinsWanted)
+        , m_rng(seed)
+        , m_drum(window.timer(Control::BarRotate))
+    {
+        m_clock.start();
+        // Connected after the window's own: these run once the game has handled the tick.
+        connect(m_drum, &QTimer::timeout, this, &DrumWatch::afterDrumTick);
+        connect(window.timer(Control::Timer1), &QTimer::timeout, this, [this] {
+            noticeSpinStart();
+            scheduleAct(0);
+        });
+        // One filter on the application sees both the drum's timer events, before the
+        // timer itself does, and every box that opens.
+        qApp->installEventFilter(this);
+    }
+
+    bool finished() const { return m_finished; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_drum && event->type() == QEvent::Timer) {
+            const qint64 now = m_clock.nsecsElapsed();
+            const qint64 wait = runQueueWaitNs();
+            if (m_spinning && m_lastTickNs >= 0) {
+                const double waitMs = double(wait - m_lastWaitNs) / 1e6;
+                m_tally.gaps.append({m_tally.since.nsecsElapsed() / 1e6, m_intervalMs,
+                                     double(now - m_lastTickNs) / 1e6, waitMs,
+                                     waitMs > DisturbedWaitMs || m_previousWaitMs > DisturbedWaitMs});
+                m_previousWaitMs = waitMs;
+            }
+            m_lastTickNs = now;
+            m_lastWaitNs = wait;
+        } else if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QDialog *>(watched)) {
+                // A box stops the drum (ModalPause) and starts it anew: no gap across it.
+                m_lastTickNs = -1;
+                QTimer::singleShot(BoxReadMs, box, [this, box] {
+                    box->accept();
+                    scheduleAct(HumanDelayMs);
+                });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void noticeSpinStart()
+    {
+        if (m_spinning || !m_drum->isActive())
+            return;
+        m_spinning = true;
+        m_lastTickNs = m_clock.nsecsElapsed();
+        m_lastWaitNs = runQueueWaitNs();
+        m_previousWaitMs = 0;
+        m_intervalMs = m_drum->interval();
+        if (m_game.state().CurrentPlayer == 1)
+            ++m_tally.humanSpins;
+    }
+
+    void afterDrumTick()
+    {
+        m_intervalMs = m_drum->interval();
+        if (m_drum->isActive())
+            return;
+        m_spinning = false;
+        m_lastTickNs = -1;
+        if (++m_tally.spins >= m_spinsWanted) {
+            m_finished = true;
+            QCoreApplication::exit(0);
+            return;
+        }
+        scheduleAct(HumanDelayMs);
+    }
+
+    void scheduleAct(int delayMs)
+    {
+        QTimer::singleShot(delayMs, this, &DrumWatch::act);
+    }
+
+    bool shown(Control c) const { return m_window.control(c)->isVisible(); }
+    bool enabled(Control c) const { return m_window.control(c)->isEnabled(); }
+    void click(Control c) { static_cast<QAbstractButton *>(m_window.control(c))->click(); }
+
+    // Does the one thing the window lets the human do now, if any; the turn cycle,
+    // a spin's end or a closed box calls again.
+    void act()
+    {
+        if (m_finished || m_game.ended() || QApplication::activeModalWidget() || m_drum->isActive())
+            return;
+        const GameState &s = m_game.state();
+        if (shown(Control::Command4)) {
+            click(Control::Command4); // play on: more spins than taking the prize
+        } else if (shown(Control::Frame1)) {
+            clickLetter();
+        } else if (s.PlusActive && s.CurrentPlayer == 1) {
+            for (int n = 1; n <= Controls::CellCount; ++n) {
+                if (s.board.cell(n).closed) {
+                    m_game.Label_Click(n); // what a click on the black cell does
+                    break;
+                }
+            }
+        } else if (enabled(Control::Command1) && !m_window.timer(Control::Timer1)->isActive()) {
+            click(Control::Command1);
+            noticeSpinStart();
+            return;
+        } else {
+            return;
+        }
+        scheduleAct(HumanDelayMs);
+    }
+
+    // Half the time a letter the word holds, as a player who reads the theme might.
+    void clickLetter()
+    {
+        const bool good = m_rng.bounded(2) == 0;
+        QList<int> choices;
+        for (int i = 1; i <= Alphabet::Size; ++i) {
+            if (!enabled(Controls::letterButton(i)))
+                continue;
+            if (good && !m_game.state().CurrentWord.contains(Alphabet::capital(i)))
+                continue;
+            choices.append(i);
+        }
+        if (choices.isEmpty()) {
+            for (int i = 1; i <= Alphabet::Size; ++i) {
+                if (enabled(Controls::letterButton(i)))
+                    choices.append(i);
+            }
+        }
+        if (!choices.isEmpty())
+            click(Controls::letterButton(choices[m_rng.bounded(int(choices.size()))]));
+    }
+
+    MainWindow &m_window;
+    Game &m_game;
+    Tally &m_tally;
+    const int m_spinsWanted;
+    QRandomGenerator m_rng;
+    QTimer *m_drum;
+    QElapsedTimer m_clock;
+    bool m_spinning = false;
+    bool m_finished = false;
+    qint64 m_lastTickNs = -1;
+    qint64 m_lastWaitNs = 0;
+    double m_previousWaitMs = 0;
+    int m_intervalMs = 0;
+};
+
+double median(QList<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Summary {
+    qsizetype count = 0;
+    double medianDev = 0; // signed: late is positive
+    double meanAbsDev = 0;
+    double maxAbsDev = 0;
+};
+
+Summary summarise(const QList<Gap> &gaps)
+{
+    Summary s;
+    QList<double> devs;
+    for (const Gap &g : gaps) {
+        const double dev = g.gapMs - g.intervalMs;
+        devs.append(dev);
+        s.meanAbsDev += std::abs(dev);
+        s.maxAbsDev = std::max(s.maxAbsDev, std::abs(dev));
+    }
+    s.count = devs.size();
+    if (s.count)
+        s.meanAbsDev /= double(s.count);
+    s.medianDev = median(devs);
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TimedApplication app(argc, argv);
+    app.clock.start();
+    Startup::prepare(app);
+
+    QCommandLineParser cli;
+    const QCommandLineOption spinsOption(QStringLiteral("spins"), QStringLiteral("Spins to time."),
+                                         QStringLiteral("N"), QStringLiteral("8"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("First game's seed."),
+                                        QStringLiteral("S"), QStringLiteral("1"));
+    const QCommandLineOption ticksOption(QStringLiteral("ticks"), QStringLiteral("Print every gap."));
+    const QCommandLineOption slowOption(QStringLiteral("slow-events"),
+                                        QStringLiteral("Print every event that took longer."), QStringLiteral("MS"));
+    cli.addOptions({spinsOption, seedOption, ticksOption, slowOption});
+    cli.addHelpOption();
+    cli.process(app);
+    const int spinsWanted = std::max(1, cli.value(spinsOption).toInt());
+    quint32 seed = cli.value(seedOption).toUInt();
+    if (cli.isSet(slowOption))
+        app.slowMs = cli.value(slowOption).toDouble();
+
+    Tally tally;
+    tally.since = app.clock;
+    QElapsedTimer wall;
+    wall.start();
+    int games = 0;
+    // A game that ends before enough spins (a computer player solved the word) is
+    // followed by a new one, as the player would start the program again.
+    for (;;) {
+        MainWindow window;
+        WordBase base(Startup::wordBasePlaces());
+        Game game(window, base, seed);
+        window.bind(&game);
+        game.Form_Load();
+        if (game.ended()) {
+            std::fprintf(stderr, "the game would not start (word base?)\n");
+            return 2;
+        }
+        if (const QScreen *screen = window.screen())
+            window.move(screen->availableGeometry().center() - window.rect().center());
+        window.show();
+        DrumWatch watch(window, game, tally, spinsWanted, seed ^ 0x9e3779b9u);
+        app.exec();
+        ++games;
+        ++seed;
+        if (watch.finished())
+            break;
+        if (wall.elapsed() > WallLimitMs) {
+            std::fprintf(stderr, "gave up after %d games and %d spins\n", games, tally.spins);
+            return 1;
+        }
+    }
+
+    if (cli.isSet(ticksOption)) {
+        for (const Gap &g : std::as_const(tally.gaps))
+            std::printf("tick %.3f %d %.3f %.3f\n", g.atMs, g.intervalMs, g.gapMs, g.waitMs);
+    }
+    std::map<int, QList<Gap>> byInterval;
+    for (const Gap &g : std::as_const(tally.gaps))
+        byInterval[g.intervalMs].append(g);
+    std::printf("%d spins (%d the human's) in %d games, %lld gaps\n", tally.spins, tally.humanSpins, games,
+                static_cast<long long>(tally.gaps.size()));
+    std::printf("%9s %6s %12s %12s %12s\n", "interval", "gaps", "median dev", "mean |dev|", "max |dev|");
+    for (const auto &[interval, gaps] : byInterval) {
+        const Summary s = summarise(gaps);
+        std::printf("%6d ms %6lld %9.3f ms %9.3f ms %9.3f ms\n", interval, static_cast<long long>(s.count),
+                    s.medianDev, s.meanAbsDev, s.maxAbsDev);
+    }
+    const Summary all = summarise(tally.gaps);
+    std::printf("%9s %6lld %9.3f ms %9.3f ms %9.3f ms\n", "all", static_cast<long long>(all.count), all.medianDev,
+                all.meanAbsDev, all.maxAbsDev);
+    QList<Gap> undisturbed;
+    double maxWaitMs = 0;
+    for (const Gap &g : std::as_const(tally.gaps)) {
+        maxWaitMs = std::max(maxWaitMs, g.waitMs);
+        if (!g.disturbed)
+            undisturbed.append(g);
+    }
+    const Summary own = summarise(undisturbed);
+    std::printf("%9s %6lld %9.3f ms %9.3f ms %9.3f ms   (no run-queue wait over %.0f ms; longest wait %.3f ms)\n",
+                "own", static_cast<long long>(own.count), own.medianDev, own.meanAbsDev, own.maxAbsDev,
+                DisturbedWaitMs, maxWaitMs);
+    std::printf("result spins=%d gaps=%lld median_dev=%.3f mean_abs_dev=%.3f max_abs_dev=%.3f"
+                " own_gaps=%lld own_median_dev=%.3f own_max_abs_dev=%.3f max_wait=%.3f\n",
+                tally.spins, static_cast<long long>(all.count), all.medianDev, all.meanAbsDev, all.maxAbsDev,
+                static_cast<long long>(own.count), own.medianDev, own.maxAbsDev, maxWaitMs);
+    return 0;
+}

@@ -1,0 +1,651 @@
+#!/usr/bin/python3
+"""Measures the game against its budgets and prints one Markdown table.
+
+Runs the programs bench/run built (see bench/README.md). Whatever is compared with
+something runs in turn with it, A B A B ..., so a busy machine weighs on both alike.
+
+  bench/measure.py --build DIR [--runs N] [--startups N] [--spins N] [--games N]
+                   [--only STAGE,...] [--json FILE]
+
+Stages: x (start-up to the window mapped, memory, idle; Xvfb), offscreen, drum,
+tour, sim.
+"""
+
+import argparse
+import json
+import os
+import select
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X
+from Xlib import display as xdisplay
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CLK_TCK = os.sysconf('SC_CLK_TCK')
+MIB = 1024 * 1024
+
+# The budgets, in one place so the table and the verdicts agree.
+STARTUP_RATIO = 2.0
+RSS_EXTRA_MIB = 12
+IDLE_CPU_MS = 0
+IDLE_SWITCHES = 2
+DRUM_MEDIAN_MS = 5
+DRUM_MAX_MS = 15
+TOUR_RATIO = 1.5
+GAMES_PER_S = 20000
+
+AFTER_MAP_MEMORY_S = 2.0
+# Timer1 starts with the window and hands the turn over on its third tick.
+IDLE_FROM_START_S = 4.0
+IDLE_SPAN_S = 10.0
+
+
+def log(*args):
+    print(*args, file=sys.stderr, flush=True)
+
+
+def median_range(values):
+    return statistics.median(values), min(values), max(values)
+
+
+def fmt(values, unit='', digits=1):
+    med, lo, hi = median_range(values)
+    return f'{med:.{digits}f}{unit} ({lo:.{digits}f}–{hi:.{digits}f})'
+
+
+class Machine:
+    """How busy the whole machine was while a stage ran: our programs included."""
+
+    def __init__(self):
+        self.start = self._cpu()
+        self.load_start = self._load()
+
+    @staticmethod
+    def _cpu():
+        with open('/proc/stat') as f:
+            fields = [int(v) for v in f.readline().split()[1:]]
+        idle = fields[3] + fields[4]
+        return sum(fields), idle
+
+    @staticmethod
+    def _load():
+        with open('/proc/loadavg') as f:
+            return f.read().split()[0]
+
+    def report(self):
+        total, idle = self._cpu()
+        busy = 1 - (idle - self.start[1]) / max(1, total - self.start[0])
+        return {'busy_percent': round(100 * busy, 1), 'load_start': self.load_start, 'load_end': self._load()}
+
+
+class Xvfb:
+    """A private X server; it tells its display number once it takes connections."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b''
+        while not number.endswith(b'\n'):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise RuntimeError('Xvfb did not start')
+            number += chunk
+        os.close(read_end)
+        self.name = ':' + number.decode().strip()
+        self.dpy = xdisplay.Display(self.name)
+        self.root = self.dpy.screen().root
+        # Every top-level window is a child of the root: its mapping reaches us here.
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.dpy.sync()
+        self.pid_atom = self.dpy.intern_atom('_NET_WM_PID')
+        return self
+
+    def __exit__(self, *exc):
+        self.dpy.close()
+        self.proc.terminate()
+        self.proc.wait()
+
+    def drain(self):
+        self.dpy.sync()
+        while self.dpy.pending_events():
+            self.dpy.next_event()
+
+    def window_pid(self, window):
+        try:
+            prop = window.get_full_property(self.pid_atom, X.AnyPropertyType)
+        except Exception:  # the window may be gone already
+            return None
+        return prop.value[0] if prop and len(prop.value) else None
+
+    def wait_for_map(self, pid, deadline_ns):
+        """Blocks on the X connection until a top-level window of pid is mapped."""
+        while True:
+            if not self.dpy.pending_events():
+                left = (deadline_ns - time.monotonic_ns()) / 1e9
+                if left <= 0 or not select.select([self.dpy], [], [], left)[0]:
+                    raise RuntimeError(f'no window of process {pid} was mapped in time')
+                if not self.dpy.pending_events():
+                    continue
+            event = self.dpy.next_event()
+            seen_ns = time.monotonic_ns()
+            if event.type == X.MapNotify and not event.override and self.window_pid(event.window) == pid:
+                return seen_ns, event.window
+
+
+def base_env():
+    env = dict(os.environ)
+    runtime = os.path.join(tempfile.gettempdir(), f'vertigrad-bench-runtime-{os.getuid()}')
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    env['XDG_RUNTIME_DIR'] = runtime
+    for key in ('QT_SCALE_FACTOR', 'QT_QPA_PLATFORMTHEME', 'QT_STYLE_OVERRIDE'):
+        env.pop(key, None)
+    return env
+
+
+def sleep_until(ns):
+    left = (ns - time.monotonic_ns()) / 1e9
+    if left > 0:
+        time.sleep(left)
+
+
+def smaps_rollup(pid):
+    out = {}
+    with open(f'/proc/{pid}/smaps_rollup') as f:
+        for line in f:
+            parts = line.split()
+            if parts[0] in ('Rss:', 'Pss:'):
+                out[parts[0][:-1].lower()] = int(parts[1]) * 1024
+    return out
+
+
+def mapping_kind(name, program):
+    """Sorts a mapping of /proc/PID/smaps into what it is there for."""
+    base = os.path.basename(name)
+    if name == program:
+        return 'the program file (code, pictures in resources)'
+    if name in ('', '[heap]') or name.startswith('[anon'):
+        return 'heap and anonymous (pixels, widgets, Qt state)'
+    if name == '[stack]' or name.startswith('['):
+        return 'stack and kernel'
+    if base.startswith('libQt6') and 'Svg' not in base:
+        return 'Qt libraries'
+    if name.startswith('/usr/share/fonts') or '/fontconfig/' in name or any(
+            base.startswith(p) for p in ('libfreetype', 'libharfbuzz', 'libicu', 'libfontconfig', 'libexpat',
+                                         'libgraphite2', 'libbrotli', 'libpcre2-16', 'libmd4c', 'libdouble')):
+        return 'text: fonts, shaping, line breaking'
+    if '/imageformats/' in name or '/iconengines/' in name or any(
+            base.startswith(p) for p in ('libpng', 'libz.', 'libjpeg', 'libQt6Svg')):
+        return 'image decoding (PNG, format plugins)'
+    if name.endswith('.qm'):
+        return 'translations'
+    if any(base.startswith(p) for p in ('libxcb', 'libX', 'libxkb', 'libSM', 'libICE', '/platforms/')) \
+            or '/platforms/' in name or '/xcbglintegrations/' in name:
+        return 'X client and platform plugin'
+    return 'other libraries'
+
+
+def smaps_by_kind(pid, program):
+    kinds = {}
+    name = None
+    with open(f'/proc/{pid}/smaps') as f:
+        for line in f:
+            parts = line.split()
+            if parts and not parts[0].endswith(':'):
+                name = parts[5] if len(parts) > 5 else ''
+            elif parts and parts[0] == 'Rss:':
+                kind = mapping_kind(name, program)
+                kinds[kind] = kinds.get(kind, 0) + int(parts[1]) * 1024
+    return kinds
+
+
+def status_field(path, name):
+    with open(path) as f:
+        for line in f:
+            if line.startswith(name + ':'):
+                return int(line.split()[1])
+    return 0
+
+
+def activity(pid):
+    """CPU time and context switches of the process, whole and per thread."""
+    with open(f'/proc/{pid}/stat') as f:
+        fields = f.read().rsplit(')', 1)[1].split()
+    sample = {'cpu_ticks': int(fields[11]) + int(fields[12]),
+              'main_voluntary': status_field(f'/proc/{pid}/status', 'voluntary_ctxt_switches'),
+              'threads': {}}
+    for tid in os.listdir(f'/proc/{pid}/task'):
+        try:
+            with open(f'/proc/{pid}/task/{tid}/schedstat') as f:
+                run_ns = int(f.read().split()[0])
+            with open(f'/proc/{pid}/task/{tid}/comm') as f:
+                comm = f.read().strip()
+            sample['threads'][tid] = {
+                'comm': comm, 'run_ns': run_ns,
+                'voluntary': status_field(f'/proc/{pid}/task/{tid}/status', 'voluntary_ctxt_switches'),
+                'involuntary': status_field(f'/proc/{pid}/task/{tid}/status', 'nonvoluntary_ctxt_switches')}
+        except FileNotFoundError:
+            pass
+    return sample
+
+
+def activity_delta(a, b):
+    tids = set(a['threads']) & set(b['threads'])
+    delta = {
+        'cpu_ms': (b['cpu_ticks'] - a['cpu_ticks']) * 1000 / CLK_TCK,
+        'run_ms': sum(b['threads'][t]['run_ns'] - a['threads'][t]['run_ns'] for t in tids) / 1e6,
+        'voluntary': sum(b['threads'][t]['voluntary'] - a['threads'][t]['voluntary'] for t in tids),
+        'involuntary': sum(b['threads'][t]['involuntary'] - a['threads'][t]['involuntary'] for t in tids),
+        'main_voluntary': b['main_voluntary'] - a['main_voluntary'],
+        'threads_changed': set(a['threads']) != set(b['threads']),
+        'by_thread': {},
+    }
+    for t in tids:
+        v = b['threads'][t]['voluntary'] - a['threads'][t]['voluntary']
+        if v:
+            delta['by_thread'][b['threads'][t]['comm'] + '/' + t] = v
+    return delta
+
+
+def stop(proc):
+    if proc.poll() is None:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def x_round(x, cmd, env, full=True):
+    """One start of a program under Xvfb: start-up to the window mapped, memory two
+    seconds later, then ten seconds of idling once the turn cycle has handed over.
+    Not full: the start-up alone."""
+    x.drain()
+    t0 = time.monotonic_ns()
+    env = dict(env, DISPLAY=x.name, QT_QPA_PLATFORM='xcb', VERTIGRAD_BENCH_T0_NS=str(t0))
+    proc = subprocess.Popen(cmd, cwd=ROOT, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        mapped_ns, window = x.wait_for_map(proc.pid, t0 + 30 * 10**9)
+        if not full:
+            return {'startup_ms': (mapped_ns - t0) / 1e6}
+        geometry = window.get_geometry()
+        sleep_until(mapped_ns + int(AFTER_MAP_MEMORY_S * 1e9))
+        memory = smaps_rollup(proc.pid)
+        memory['by_kind'] = smaps_by_kind(proc.pid, os.path.realpath(cmd[0]))
+        sleep_until(max(t0 + int(IDLE_FROM_START_S * 1e9), mapped_ns + int(3.5e9)))
+        before = activity(proc.pid)
+        time.sleep(IDLE_SPAN_S)
+        after = activity(proc.pid)
+        if proc.poll() is not None:
+            raise RuntimeError(f'{cmd[0]} ended while idling')
+        return {'startup_ms': (mapped_ns - t0) / 1e6, 'size': [geometry.width, geometry.height],
+                **memory, 'idle': activity_delta(before, after)}
+    finally:
+        stop(proc)
+
+
+def shown_round(cmd, env, platform, x=None, extra=()):
+    """One start that ends itself once the window's first paint is done."""
+    if x:
+        x.drain()
+    t0 = time.monotonic_ns()
+    env = dict(env, QT_QPA_PLATFORM=platform, VERTIGRAD_BENCH_T0_NS=str(t0))
+    if x:
+        env['DISPLAY'] = x.name
+    proc = subprocess.Popen(cmd + ['--exit-when-shown', *extra], cwd=ROOT, env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True)
+    try:
+        first = proc.stdout.readline()
+        shown_ns = time.monotonic_ns()
+        if not first:
+            raise RuntimeError(f'{cmd[0]} ended before it showed its window')
+        steps = {}
+        for line in [first] + proc.stdout.readlines():
+            parts = line.split()
+            if len(parts) == 4 and parts[0] == 'step':
+                steps[parts[1]] = (float(parts[2]), int(parts[3]))
+        proc.wait(timeout=30)
+        return {'shown_ms': (shown_ns - t0) / 1e6, 'steps': steps}
+    finally:
+        stop(proc)
+
+
+def result_line(output):
+    for line in output.splitlines():
+        if line.startswith('result '):
+            return {k: float(v) for k, v in (p.split('=') for p in line.split()[1:])}
+    raise RuntimeError('no result line in:\n' + output)
+
+
+def run_checked(cmd, **kw):
+    done = subprocess.run(cmd, cwd=ROOT, capture_output=True, text=True, **kw)
+    if done.returncode != 0:
+        raise RuntimeError(f'{" ".join(cmd)} failed ({done.returncode}):\n{done.stdout}\n{done.stderr}')
+    return done.stdout
+
+
+def stage_x(args, bins, env, x, results):
+    game = [bins['vertigrad']]
+    bare = [bins['bare']]
+    rounds = {'game': [], 'bare': []}
+    for r in range(args.runs):
+        for name, cmd in (('game', game), ('bare', bare)):
+            out = x_round(x, cmd, env)
+            rounds[name].append(out)
+            log(f'  x {name} {r + 1}/{args.runs}: mapped {out["startup_ms"]:.1f} ms, rss {out["rss"] / MIB:.1f} MiB,'
+                f' idle cpu {out["idle"]["cpu_ms"]:.0f} ms, {out["idle"]["voluntary"]} switches'
+                f' {out["idle"]["by_thread"]}')
+    results['x'] = rounds
+    # A start-up is short and varies a lot: more of them, without the idle wait.
+    results['x_startups'] = {name: [r['startup_ms'] for r in rounds[name]] for name in rounds}
+    for r in range(max(0, args.startups - args.runs)):
+        for name, cmd in (('game', game), ('bare', bare)):
+            results['x_startups'][name].append(x_round(x, cmd, env, full=False)['startup_ms'])
+    log(f'  x start-ups: {len(results["x_startups"]["game"])} each')
+    # Where the game's start-up goes under X: the same start-up, marked step by step.
+    # The pictures decoded in a step of their own, to part their cost from the widgets'.
+    results['x_steps'] = []
+    results['x_steps_pictures_first'] = []
+    for _ in range(args.runs):
+        results['x_steps'].append(shown_round([bins['startup']], env, 'xcb', x)['steps'])
+        results['x_steps_pictures_first'].append(
+            shown_round([bins['startup']], env, 'xcb', x, ['--pictures-first'])['steps'])
+
+
+def stage_offscreen(args, bins, env, results):
+    rounds = {'game': [], 'bare': []}
+    for r in range(args.startups):
+        for name, cmd in (('game', [bins['startup']]), ('bare', [bins['bare']])):
+            rounds[name].append(shown_round(cmd, env, 'offscreen'))
+        log(f'  offscreen {r + 1}/{args.startups}: game {rounds["game"][-1]["shown_ms"]:.1f} ms,'
+            f' bare {rounds["bare"][-1]["shown_ms"]:.1f} ms')
+    results['offscreen'] = rounds
+
+
+def stage_drum(args, bins, env, x, results):
+    x.drain()
+    env = dict(env, DISPLAY=x.name, QT_QPA_PLATFORM='xcb')
+    out = run_checked([bins['drum'], '--spins', str(args.spins), '--seed', '1', '--ticks', '--slow-events', '3'],
+                      env=env, timeout=3600)
+    with open(os.path.join(args.build, 'bench-drum-ticks.txt'), 'w') as f:
+        f.write(out)
+    summary = '\n'.join(line for line in out.splitlines() if not line.startswith(('tick ', 'event ')))
+    log('  ' + summary.replace('\n', '\n  '))
+    # The worst gaps, each with whatever the event loop was busy with while it ran.
+    ticks = [[float(v) for v in line.split()[1:]] for line in out.splitlines() if line.startswith('tick ')]
+    events = [line.split() for line in out.splitlines() if line.startswith('event ')]
+    worst = []
+    for at, interval, gap, wait in sorted(ticks, key=lambda t: -abs(t[2] - t[1]))[:3]:
+        busy = [f'{e[4]} (event type {e[3]}) {float(e[6]):.1f} ms' for e in events
+                if at - gap - 1 <= float(e[1]) <= at]
+        worst.append(f'at {at / 1000:.1f} s: {gap:.1f} ms where {interval:.0f} were due, {wait:.1f} ms in the run'
+                     f' queue; slow events then: {", ".join(busy) or "none"}')
+    results['drum'] = {'summary': summary, 'worst': worst, **result_line(out)}
+
+
+def stage_tour(args, bins, env, results):
+    data = os.path.join(args.build, 'bench-data')
+    os.makedirs(data, exist_ok=True)
+    results['tour'] = {}
+    for exp in (3, 4, 5, 6):
+        n = 10 ** exp
+        path = os.path.join(data, f'base-{n}.dat')
+        if not os.path.exists(path):
+            run_checked([bins['tour'], 'generate', str(n), path], env=env)
+        # Small bases are quick: more rounds there steady their medians.
+        rounds = max(args.runs, {3: 201, 4: 51, 5: 15, 6: 9}[exp])
+        timed = result_line(run_checked([bins['tour'], 'time', path, '--rounds', str(rounds)], env=env))
+        # Each size's peak memory in processes of its own; the median of a few.
+        memory = [result_line(run_checked([bins['tour'], 'memory', path], env=env)) for _ in range(3)]
+        results['tour'][n] = {**timed, 'bytes': os.path.getsize(path),
+                              'hwm_kib': statistics.median(m['hwm_kib'] for m in memory),
+                              'hwm_before_kib': statistics.median(m['hwm_before_kib'] for m in memory)}
+        log(f'  tour 10^{exp}: {results["tour"][n]}')
+
+
+def stage_sim(args, bins, env, results):
+    rounds = {'sim': [], 'plain': [], 'unnamed': []}
+    games = str(args.games)
+    for r in range(args.runs):
+        sim = run_checked([bins['sim'], '--games', games, '--from', '1'], env=env)
+        # "N games, E events, S s, R games/s; endings: ..."
+        rounds['sim'].append(float(sim.split(' games/s')[0].rsplit(' ', 1)[1]))
+        rounds['plain'].append(result_line(run_checked([bins['games'], '--games', games, '--from', '1'],
+                                                       env=env))['games_per_s'])
+        rounds['unnamed'].append(result_line(run_checked(
+            [bins['games'], '--games', games, '--from', '1', '--unnamed-pictures'], env=env))['games_per_s'])
+        log(f'  sim {r + 1}/{args.runs}: with checks {rounds["sim"][-1]:.0f}/s, plain {rounds["plain"][-1]:.0f}/s,'
+            f' pictures unnamed {rounds["unnamed"][-1]:.0f}/s')
+    results['sim'] = rounds
+
+
+def verdict(ok):
+    return 'met' if ok else '**missed**'
+
+
+def tour_verdict(t):
+    """Judged on the dearest tour; says so when the average one would pass."""
+    dearest = t['dearest_median'] / t['plain_median'] <= TOUR_RATIO
+    average = t['random_median'] / t['plain_median'] <= TOUR_RATIO
+    if dearest:
+        return verdict(True)
+    return verdict(False) + (' for the last record (met on average)' if average else '')
+
+
+def table(results, args):
+    rows = []
+    add = rows.append
+    add('| what | vertigrad | reference | game vs reference | budget | verdict |')
+    add('|---|---|---|---|---|---|')
+    if 'x' in results:
+        g, b = results['x']['game'], results['x']['bare']
+        for r in g:
+            if r['size'] != [894, 527]:
+                log(f'warning: the game\'s window was mapped at {r["size"]}, not 894 x 527')
+        gs = results['x_startups']['game']
+        bs = results['x_startups']['bare']
+        ratio = statistics.median(gs) / statistics.median(bs)
+        add(f'| start-up to window mapped, Xvfb, {len(gs)} starts each (ms) | {fmt(gs)} | {fmt(bs)} | ×{ratio:.2f} |'
+            f' ≤ ×{STARTUP_RATIO:.1f} | {verdict(ratio <= STARTUP_RATIO)} |')
+        grss = [r['rss'] / MIB for r in g]
+        brss = [r['rss'] / MIB for r in b]
+        extra = statistics.median(grss) - statistics.median(brss)
+        add(f'| RSS 2 s after mapping (MiB) | {fmt(grss)} | {fmt(brss)} | +{extra:.1f} MiB |'
+            f' ≤ +{RSS_EXTRA_MIB} MiB | {verdict(extra <= RSS_EXTRA_MIB)} |')
+        gpss = [r['pss'] / MIB for r in g]
+        bpss = [r['pss'] / MIB for r in b]
+        add(f'| PSS 2 s after mapping (MiB) | {fmt(gpss)} | {fmt(bpss)} |'
+            f' +{statistics.median(gpss) - statistics.median(bpss):.1f} MiB | – | |')
+        gcpu = [r['idle']['cpu_ms'] for r in g]
+        bcpu = [r['idle']['cpu_ms'] for r in b]
+        add(f'| idle 10 s: CPU, /proc/PID/stat (ms) | {fmt(gcpu, digits=0)} | {fmt(bcpu, digits=0)} | |'
+            f' {IDLE_CPU_MS} ms | {verdict(max(gcpu) <= IDLE_CPU_MS)} |')
+        grun = [r['idle']['run_ms'] for r in g]
+        brun = [r['idle']['run_ms'] for r in b]
+        add(f'| idle 10 s: CPU, schedstat, all threads (ms) | {fmt(grun, digits=3)} | {fmt(brun, digits=3)} | | – | |')
+        gsw = [r['idle']['voluntary'] for r in g]
+        bsw = [r['idle']['voluntary'] for r in b]
+        add(f'| idle 10 s: voluntary switches, all threads | {fmt(gsw, digits=0)} | {fmt(bsw, digits=0)} | |'
+            f' ≤ {IDLE_SWITCHES} | {verdict(max(gsw) <= IDLE_SWITCHES)} |')
+        gmain = [r['idle']['main_voluntary'] for r in g]
+        bmain = [r['idle']['main_voluntary'] for r in b]
+        add(f'| idle 10 s: voluntary switches, main thread | {fmt(gmain, digits=0)} | {fmt(bmain, digits=0)} | | – | |')
+    if 'offscreen' in results:
+        gs = [r['shown_ms'] for r in results['offscreen']['game']]
+        bs = [r['shown_ms'] for r in results['offscreen']['bare']]
+        add(f'| start-up to first paint done, offscreen, {len(gs)} starts each (ms) | {fmt(gs)} | {fmt(bs)} |'
+            f' ×{statistics.median(gs) / statistics.median(bs):.2f} | – | |')
+    if 'drum' in results:
+        d = results['drum']
+        add(f'| drum: tick vs interval in force, median (ms) | {d["median_dev"]:+.2f} | | |'
+            f' ±{DRUM_MEDIAN_MS} | {verdict(abs(d["median_dev"]) <= DRUM_MEDIAN_MS)} |')
+        add(f'| drum: mean / max deviation, {int(d["spins"])} spins, {int(d["gaps"])} gaps (ms) |'
+            f' {d["mean_abs_dev"]:.2f} / {d["max_abs_dev"]:.2f} | | | ±{DRUM_MAX_MS} at the max |'
+            f' {verdict(d["max_abs_dev"] <= DRUM_MAX_MS)} |')
+        disturbed = int(d['gaps'] - d['own_gaps'])
+        add(f'| drum: max deviation of the {int(d["own_gaps"])} gaps no other process delayed'
+            f' ({disturbed} were: run-queue wait > 1 ms, longest {d["max_wait"]:.1f} ms) |'
+            f' {d["own_max_abs_dev"]:.2f} | | | ±{DRUM_MAX_MS} | {verdict(d["own_max_abs_dev"] <= DRUM_MAX_MS)} |')
+    if 'tour' in results:
+        sizes = sorted(results['tour'], key=int)
+        for n in sizes:
+            t = results['tour'][n]
+            ratio = t['dearest_median'] / t['plain_median']
+            judged = n == sizes[-1]
+            add(f'| tour set-up, {int(n):,} records, {t["bytes"] / MIB:.1f} MiB:'
+                f' draw, random / last-hundredth record (ms) |'
+                f' {t["random_median"]:.2f} ({t["random_min"]:.2f}–{t["random_max"]:.2f}) /'
+                f' {t["dearest_median"]:.2f} ({t["dearest_min"]:.2f}–{t["dearest_max"]:.2f}) |'
+                f' two readLine passes {t["plain_median"]:.2f} ({t["plain_min"]:.2f}–{t["plain_max"]:.2f}) |'
+                f' ×{t["random_median"] / t["plain_median"]:.2f} / ×{ratio:.2f} |'
+                f' {"≤ ×%.1f" % TOUR_RATIO if judged else "–"} | {tour_verdict(t) if judged else ""} |')
+        first, last = results['tour'][sizes[0]], results['tour'][sizes[-1]]
+        growth = (last['hwm_kib'] - first['hwm_kib']) / 1024
+        hwms = ', '.join(f'{results["tour"][n]["hwm_kib"] / 1024:.2f}' for n in sizes)
+        add(f'| tour set-up: peak memory (VmHWM) at 10^3, 10^4, 10^5, 10^6 records (MiB) | {hwms} | | '
+            f'{growth:+.2f} MiB from 10^3 to 10^6 | flat (< +1 MiB) | {verdict(growth < 1.0)} |')
+    if 'sim' in results:
+        s, p = results['sim']['sim'], results['sim']['plain']
+        add(f'| simulated games per second, vertigrad-sim (with checks) | {fmt(s, digits=0)} | | |'
+            f' ≥ {GAMES_PER_S:,} | {verdict(statistics.median(s) >= GAMES_PER_S)} |')
+        add(f'| simulated games per second, plain loop (no checks) | {fmt(p, digits=0)} | | |'
+            f' ≥ {GAMES_PER_S:,} | {verdict(statistics.median(p) >= GAMES_PER_S)} |')
+        u = results['sim']['unnamed']
+        add(f'| (diagnosis) plain loop, fake screen not naming pictures | {fmt(u, digits=0)} | | | – | |')
+    return '\n'.join(rows)
+
+
+def stage_pictures(args, bins, env, results):
+    """What each picture costs to decode: as the store does it, and with a reader
+    that never looks for format plugins."""
+    results['pictures'] = {}
+    for mode, extra in (('store', []), ('png_only', ['--png-only'])):
+        results['pictures'][mode] = run_checked([bins['pictures'], '--rounds', '7', *extra],
+                                                env=dict(env, QT_QPA_PLATFORM='offscreen'))
+
+
+def memory_table(results):
+    if 'x' not in results:
+        return ''
+    game = [r['by_kind'] for r in results['x']['game']]
+    bare = [r['by_kind'] for r in results['x']['bare']]
+    kinds = sorted({k for r in game + bare for k in r},
+                   key=lambda k: -(statistics.median(r.get(k, 0) for r in game)
+                                   - statistics.median(r.get(k, 0) for r in bare)))
+    lines = ['| resident, 2 s after mapping (MiB) | vertigrad | bare window | difference |', '|---|---|---|---|']
+    for k in kinds:
+        g = statistics.median(r.get(k, 0) for r in game) / MIB
+        b = statistics.median(r.get(k, 0) for r in bare) / MIB
+        lines.append(f'| {k} | {g:.2f} | {b:.2f} | {g - b:+.2f} |')
+    return '\n'.join(lines)
+
+
+def steps_table(results):
+    lines = []
+    for key, title in (('x_steps', 'xcb (Xvfb)'), ('x_steps_pictures_first', 'xcb, pictures decoded first'),
+                       ('offscreen', 'offscreen')):
+        if key not in results:
+            continue
+        runs = results[key] if key.startswith('x_steps') else [r['steps'] for r in results[key]['game']]
+        lines.append(f'| {title} | ms from process start (step\'s own) | RSS MiB (step\'s own) |')
+        lines.append('|---|---|---|')
+        previous_ms, previous_kib = 0.0, 0
+        for name in runs[0]:
+            ms = statistics.median(r[name][0] for r in runs)
+            kib = statistics.median(r[name][1] for r in runs)
+            lines.append(f'| {name} | {ms:.1f} (+{ms - previous_ms:.1f}) |'
+                         f' {kib / 1024:.1f} ({(kib - previous_kib) / 1024:+.1f}) |')
+            previous_ms, previous_kib = ms, kib
+        lines.append('')
+    return '\n'.join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument('--build', required=True)
+    parser.add_argument('--runs', type=int, default=5)
+    parser.add_argument('--startups', type=int, default=20, help='starts per program for the start-up line')
+    parser.add_argument('--spins', type=int, default=8)
+    parser.add_argument('--games', type=int, default=10000)
+    parser.add_argument('--only', default='x,offscreen,drum,tour,sim')
+    parser.add_argument('--json', help='also write every figure here')
+    args = parser.parse_args()
+    args.build = os.path.abspath(args.build)
+    stages = args.only.split(',')
+
+    bins = {
+        'vertigrad': os.path.join(args.build, 'ui', 'vertigrad'),
+        'bare': os.path.join(args.build, 'bench', 'vertigrad-bench-bare'),
+        'startup': os.path.join(args.build, 'bench', 'vertigrad-bench-startup'),
+        'drum': os.path.join(args.build, 'bench', 'vertigrad-bench-drum'),
+        'tour': os.path.join(args.build, 'bench', 'vertigrad-bench-tour'),
+        'games': os.path.join(args.build, 'bench', 'vertigrad-bench-games'),
+        'sim': os.path.join(args.build, 'tests', 'sim', 'vertigrad-sim'),
+        'pictures': os.path.join(args.build, 'bench', 'vertigrad-bench-pictures'),
+    }
+    env = base_env()
+    results = {}
+    machine = Machine()
+    started = time.monotonic()
+    if {'x', 'drum'} & set(stages):
+        with Xvfb() as x:
+            if 'x' in stages:
+                log('start-up, memory and idle under Xvfb')
+                stage_x(args, bins, env, x, results)
+            if 'drum' in stages:
+                log('drum pace')
+                stage_drum(args, bins, env, x, results)
+    if 'offscreen' in stages:
+        log('start-up offscreen')
+        stage_offscreen(args, bins, env, results)
+    if 'tour' in stages:
+        log('tour set-up')
+        stage_tour(args, bins, env, results)
+    if 'sim' in stages:
+        log('simulation')
+        stage_sim(args, bins, env, results)
+    if 'offscreen' in stages or 'x' in stages:
+        log('pictures')
+        stage_pictures(args, bins, env, results)
+    results['machine'] = machine.report()
+    results['machine']['seconds'] = round(time.monotonic() - started)
+    results['machine']['cores'] = os.cpu_count()
+
+    m = results['machine']
+    print(f'Release build, {args.runs} runs per target, interleaved; medians (min–max).')
+    print(f'Machine: {m["cores"]} cores; load average {m["load_start"]} at the start, {m["load_end"]} at the end;'
+          f' CPU {m["busy_percent"]}% busy over the {m["seconds"]} s of the run (these programs included).\n')
+    print(table(results, args))
+    steps = steps_table(results)
+    if steps:
+        print(f'\nWhere the game\'s start-up goes (vertigrad-bench-startup: the path of ui/main.cpp; medians of'
+              f' {args.runs} runs):\n')
+        print(steps)
+    if 'drum' in results:
+        print('\nThe drum\'s worst gaps (vertigrad-bench-drum; every gap is in bench-drum-ticks.txt in the build):\n')
+        print('\n'.join('- ' + w for w in results['drum']['worst']))
+    memory = memory_table(results)
+    if memory:
+        print('\nWhere the game\'s resident memory goes, by mapping (medians):\n')
+        print(memory)
+    if 'pictures' in results:
+        print('\nWhat the pictures cost to decode (vertigrad-bench-pictures, offscreen, 1x):\n')
+        print('```')
+        print(results['pictures']['store'].rstrip())
+        print(results['pictures']['png_only'].rstrip())
+        print('```')
+    if args.json:
+        with open(args.json, 'w') as f:
+            json.dump(results, f, indent=1, default=str)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,98 @@
+// The game's start-up exactly as ui/main.cpp does it, with a mark after each step, so
+// a slow start can be pinned on the loader, QApplication, the pictures, the word
+// base or the first paint.
+//
+//   vertigrad-bench-startup [--exit-when-shown] [--pictures-first]
+//
+// Prints "step NAME MS RSS_KIB" for every step, counted from the start of the process
+// (see benchclock.h), once the window's first paint is done. With --exit-when-shown
+// it then leaves; without, it plays on like the game. --pictures-first decodes the
+// pictures in a step of their own before the window (which then finds them in
+// QPixmapCache), to part their cost from the widgets'. Run it from the project root,
+// as the game is, so the shipped word base is found.
+#include "benchclock.h"
+
+#include "game.h"
+#include "mainwindow.h"
+#include "picturestore.h"
+#include "startup.h"
+#include "wordbase.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The first paint of the window is when a person sees it; the marks are printed
+// once everything that paint posted has run.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(BenchClock &clock, bool exitWhenShown)
+        : m_clock(clock)
+        , m_exitWhenShown(exitWhenShown)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            m_clock.mark("first-paint-begins");
+            QTimer::singleShot(0, this, [this] {
+                m_clock.mark("shown");
+                m_clock.print();
+                if (m_exitWhenShown)
+                    QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    BenchClock &m_clock;
+    bool m_exitWhenShown;
+    bool m_seen = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    BenchClock clock;
+    clock.mark("main");
+    QApplication app(argc, argv);
+    clock.mark("QApplication");
+    Startup::prepare(app);
+    clock.mark("Startup::prepare");
+
+    std::unique_ptr<PictureStore> picturesFirst;
+    if (app.arguments().contains(QStringLiteral("--pictures-first"))) {
+        picturesFirst = std::make_unique<PictureStore>();
+        clock.mark("PictureStore");
+    }
+    MainWindow window;
+    clock.mark("MainWindow");
+    WordBase base(Startup::wordBasePlaces());
+    Game game(window, base, QRandomGenerator::system()->generate());
+    window.bind(&game);
+
+    game.Form_Load();
+    clock.mark("Form_Load");
+    if (game.ended())
+        return game.exitStatus();
+
+    FirstPaint firstPaint(clock, app.arguments().contains(QStringLiteral("--exit-when-shown")));
+    window.installEventFilter(&firstPaint);
+    if (const QScreen *screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    clock.mark("show");
+    return app.exec();
+}
