@@ -6,7 +6,9 @@
 
 namespace Controls {
 
-QString name(Control c)
+namespace {
+
+QString buildName(Control c)
 {
     static constexpr std::array<const char *, 13> Fixed = {
         "Form1",   "Command1", "Command2", "Command3", "Command4",    "OrvoWords", "Label15",
@@ -30,6 +32,20 @@ QString name(Control c)
     case Control::OrvoTalk: return QStringLiteral("OrvoTalk");
     default: return {};
     }
+}
+
+} // namespace
+
+// Built once: names are asked for on every picture change of the drum and the host.
+QString name(Control c)
+{
+    static const std::array<QString, int(Control::Count)> names = [] {
+        std::array<QString, int(Control::Count)> all;
+        for (int i = 0; i < int(Control::Count); ++i)
+            all[i] = buildName(Control(i));
+        return all;
+    }();
+    return names[int(c)];
 }
 
 TimerDesign timerDesign(Control timer)

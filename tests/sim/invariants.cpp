@@ -76,7 +76,7 @@ QString InvariantChecker::checkBoard() const
         const bool black = m_screen.backColour(c) == CellColour::Black;
         if (black != cell.closed)
             return QStringLiteral("cell %1 is %2 but %3").arg(n).arg(black ? "black" : "white", cell.closed ? "closed" : "open");
-        if (m_screen.caption(c) != (cell.letter.isNull() ? QString() : QString(cell.letter)))
+        if (m_screen.caption(c) != QStringView(&cell.letter, cell.letter.isNull() ? 0 : 1))
             return QStringLiteral("cell %1 shows \"%2\"").arg(n).arg(m_screen.caption(c));
         if (cell.closed && g.LetterUsed(Alphabet::indexOf(cell.letter)))
             return QStringLiteral("cell %1 stays closed though its letter was named").arg(n);

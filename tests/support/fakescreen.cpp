@@ -2,6 +2,8 @@
 
 #include "game.h"
 
+#include <cstring>
+
 namespace {
 
 // Layout the rules read: the window's outer width and the theme label's width.
@@ -34,17 +36,55 @@ FakeScreen::FakeScreen()
     }
 }
 
-void FakeScreen::record(const char *op, Control c, const QString &arg)
+namespace {
+
+constexpr quint64 FnvPrime = 1099511628211ULL;
+
+// FNV-1a, eight bytes at a time: the hash only has to be the same from run to run.
+quint64 mixBytes(quint64 h, const void *data, size_t n)
 {
-    // FNV-1a over the operation, the control and its argument.
-    auto mix = [this](quint64 v) { m_hash = (m_hash ^ v) * 1099511628211ULL; };
-    for (const char *p = op; *p; ++p)
-        mix(uchar(*p));
-    mix(quint64(c));
-    for (QChar ch : arg)
-        mix(ch.unicode());
+    const auto *p = static_cast<const uchar *>(data);
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * FnvPrime;
+    }
+    for (; n > 0; ++p, --n)
+        h = (h ^ *p) * FnvPrime;
+    return h;
+}
+
+} // namespace
+
+void FakeScreen::recordOp(const char *op, Control c)
+{
+    // Every operation's name is four letters or more, and the first four differ.
+    m_hash = mixBytes(m_hash, op, 4);
+    m_hash = (m_hash ^ quint64(c)) * FnvPrime;
+}
+
+void FakeScreen::record(const char *op, Control c, const QString &text)
+{
+    recordOp(op, c);
+    m_hash = mixBytes(m_hash, text.constData(), size_t(text.size()) * sizeof(QChar));
     if (tracing)
-        trace.append(QStringLiteral("%1 %2 %3").arg(QLatin1String(op), Controls::name(c), arg).trimmed());
+        trace.append(QStringLiteral("%1 %2 %3").arg(QLatin1String(op), Controls::name(c), text).trimmed());
+}
+
+void FakeScreen::record(const char *op, Control c, int number)
+{
+    recordOp(op, c);
+    m_hash = (m_hash ^ quint64(number)) * FnvPrime;
+    if (tracing)
+        trace.append(QStringLiteral("%1 %2 %3").arg(QLatin1String(op), Controls::name(c)).arg(number));
+}
+
+void FakeScreen::record(const char *op, Control c, Control other)
+{
+    recordOp(op, c);
+    m_hash = (m_hash ^ (quint64(other) << 8)) * FnvPrime;
+    if (tracing)
+        trace.append(QStringLiteral("%1 %2 %3").arg(QLatin1String(op), Controls::name(c), Controls::name(other)));
 }
 
 void FakeScreen::setCaption(Control label, const QString &text)
@@ -61,7 +101,7 @@ void FakeScreen::setBackColour(Control cell, CellColour colour)
 
 void FakeScreen::setLeft(Control label, int x)
 {
-    record("left", label, QString::number(x));
+    record("left", label, x);
     m_controls[int(label)].left = x;
 }
 
@@ -97,7 +137,7 @@ void FakeScreen::setTimerOn(Control timer, bool on)
 
 void FakeScreen::setTimerInterval(Control timer, int ms)
 {
-    record("interval", timer, QString::number(ms));
+    record("interval", timer, ms);
     TimerState &t = m_timers[timerSlot(timer)];
     t.intervalMs = ms;
     if (t.on)
@@ -106,7 +146,7 @@ void FakeScreen::setTimerInterval(Control timer, int ms)
 
 void FakeScreen::setPicture(Control box, Control stored)
 {
-    record("picture", box, Controls::name(stored));
+    record("picture", box, stored);
     m_controls[int(box)].picture = stored;
 }
 
@@ -133,7 +173,7 @@ QString FakeScreen::inputBox(const QString &prompt)
 
 void FakeScreen::closeWindow(int exitStatus)
 {
-    record("close", Control::Form1, QString::number(exitStatus));
+    record("close", Control::Form1, exitStatus);
     m_closed = true;
     m_exitStatus = exitStatus;
 }

@@ -88,7 +88,10 @@ private:
     };
 
     static int timerSlot(Control t) { return int(t) - int(Control::Timer1); }
-    void record(const char *op, Control c, const QString &arg = {});
+    void recordOp(const char *op, Control c);
+    void record(const char *op, Control c, const QString &text = {});
+    void record(const char *op, Control c, int number);
+    void record(const char *op, Control c, Control other);
     bool deliverNext(qint64 until);
 
     Game *m_game = nullptr;

@@ -25,7 +25,7 @@ QString RandomPlayer::wordOnBoard() const
 
 QString RandomPlayer::answerFor(const QString &word)
 {
-    switch (m_rng.bounded(10)) {
+    switch (below(10)) {
     case 0: return QString();               // cancelled
     case 1: return word.toLower();          // small letters
     case 2: return word + QStringLiteral("А"); // a typo
@@ -51,7 +51,7 @@ void RandomPlayer::act()
                 enabled.append(i);
         }
         if (!enabled.isEmpty())
-            m_game.Letter_Click(enabled[m_rng.bounded(int(enabled.size()))]);
+            m_game.Letter_Click(enabled[below(int(enabled.size()))]);
     } else if (s.isEnabled(Control::Command1) && s.isVisible(Control::Command1) && chance(85)) {
         if (chance(95))
             m_game.Command1_Click();
@@ -59,11 +59,11 @@ void RandomPlayer::act()
             m_game.Command2_Click();
     } else if (chance(50)) {
         // Cells are always there to click; only the Plus sector makes them count.
-        m_game.Label_Click(int(m_rng.bounded(1, Controls::CellCount + 1)));
+        m_game.Label_Click(1 + below(Controls::CellCount));
     } else if (chance(3)) {
         m_game.Label1_DblClick();
     }
-    m_screen.advance(m_rng.bounded(1, 3000));
+    m_screen.advance(1 + below(2999));
 }
 
 bool RandomPlayer::playToEnd(int maxEvents)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QRandomGenerator>
 #include <QString>
+
+#include <random>
 
 class FakeScreen;
 class Game;
@@ -23,12 +24,15 @@ public:
     int events() const { return m_events; }
 
 private:
-    bool chance(int percent) { return int(m_rng.bounded(100)) < percent; }
+    // 0..n-1. A plain Mersenne Twister: seeding it is cheap, which the simulator's
+    // millions of games notice.
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
+    bool chance(int percent) { return below(100) < percent; }
     QString answerFor(const QString &word);
     QString wordOnBoard() const;
 
     FakeScreen &m_screen;
     Game &m_game;
-    QRandomGenerator m_rng;
+    std::mt19937 m_rng;
     int m_events = 0;
 };
