@@ -34,6 +34,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
 

@@ -10,6 +10,7 @@
 // costs on average), a draw of a record in the file's last hundredth (the dearest
 // tour), and two passes of QFile::readLine over the file (the yardstick). "memory"
 // only draws, so the process's peak resident size is the draw's.
+#include "random.h"
 #include "wordbase.h"
 
 #include <QCoreApplication>
@@ -76,12 +77,12 @@ qint64 twoPlainReads(const QString &path)
 
 // A generator whose first draw out of `records` lands in the last hundredth: the
 // fetching pass then reads nearly the whole file.
-QRandomGenerator dearestDraw(qint64 records)
+Random dearestDraw(qint64 records)
 {
     for (quint32 seed = 1;; ++seed) {
-        QRandomGenerator probe(seed);
-        if (qint64(probe.bounded(quint64(records))) >= records - std::max<qint64>(records / 100, 1))
-            return QRandomGenerator(seed);
+        Random probe(seed);
+        if (qint64(probe.below(quint64(records))) >= records - std::max<qint64>(records / 100, 1))
+            return Random(seed);
     }
 }
 
@@ -110,11 +111,12 @@ int timeDraws(const QString &path, int rounds)
     WordBase base(path);
     base.setProblemReporter([](const QString &line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
     const qint64 records = twoPlainReads(path) / 2; // also brings the file into the page cache
-    if (records <= 0 || !base.draw(*QRandomGenerator::global()).record) {
+    Random warmUp(1);
+    if (records <= 0 || !base.draw(warmUp).record) {
         std::fprintf(stderr, "no usable base at %s\n", qPrintable(path));
         return 2;
     }
-    QRandomGenerator rng(7);
+    Random rng(7);
     QList<double> random, dearest, plain;
     QElapsedTimer clock;
     for (int r = 0; r < rounds; ++r) {
@@ -122,7 +124,7 @@ int timeDraws(const QString &path, int rounds)
         const bool drawn = base.draw(rng).record.has_value();
         random.append(clock.nsecsElapsed() / 1e6);
 
-        QRandomGenerator late = dearestDraw(records);
+        Random late = dearestDraw(records);
         clock.start();
         const bool lateDrawn = base.draw(late).record.has_value();
         dearest.append(clock.nsecsElapsed() / 1e6);
@@ -154,7 +156,7 @@ int drawMemory(const QString &path)
     const qint64 before = statusKib("VmHWM");
     WordBase base(path);
     base.setProblemReporter([](const QString &) {});
-    QRandomGenerator rng(11);
+    Random rng(11);
     for (int i = 0; i < 3; ++i) {
         if (!base.draw(rng).record) {
             std::fprintf(stderr, "no usable base at %s\n", qPrintable(path));

@@ -1,10 +1,10 @@
 #include "wordbaseproperties.h"
 
 #include "plainreading.h"
+#include "random.h"
 #include "wordbase.h"
 #include "wordbaseformat.h"
 
-#include <QRandomGenerator>
 
 namespace {
 
@@ -230,7 +230,7 @@ private:
         WordBase base = WordBase::fromBytes(bytes.toByteArray(), name);
         QStringList reported;
         base.setProblemReporter([&](const QString &line) { reported.append(line); });
-        QRandomGenerator rng(1903);
+        Random rng(1903);
         for (int round = 0; round < draws; ++round) {
             const WordBase::Draw draw = base.draw(rng);
             if (parsed.records.isEmpty()) {

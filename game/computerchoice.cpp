@@ -2,10 +2,11 @@
 
 #include "alphabet.h"
 
-#include <QRandomGenerator>
+#include "random.h"
+
 #include <QVarLengthArray>
 
-int chooseComputerLetter(bool sure, const LetterFlags &used, QStringView word, QRandomGenerator &rng)
+int chooseComputerLetter(bool sure, const LetterFlags &used, QStringView word, Random &rng)
 {
     QVarLengthArray<int, Alphabet::Size> candidates;
     auto collect = [&](bool mustBeInWord) {
@@ -20,5 +21,5 @@ int chooseComputerLetter(bool sure, const LetterFlags &used, QStringView word, Q
         collect(false);
     if (candidates.isEmpty())
         return 0;
-    return candidates[rng.bounded(int(candidates.size()))];
+    return candidates[qsizetype(rng.below(quint64(candidates.size())))];
 }

@@ -111,5 +111,5 @@ void Game::endGame(int exitStatus)
 
 int Game::draw(int n)
 {
-    return int(m_rng.bounded(quint32(n))) + 1;
+    return int(m_rng.below(quint64(n))) + 1;
 }

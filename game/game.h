@@ -2,8 +2,8 @@
 
 #include "controls.h"
 #include "gamestate.h"
+#include "random.h"
 
-#include <QRandomGenerator>
 
 #include <array>
 
@@ -84,7 +84,7 @@ private:
 
     Screen &m_screen;
     WordBase &m_base;
-    QRandomGenerator m_rng;
+    Random m_rng;
     GameState m_state;
     std::array<TimerState, 3> m_timers;
     bool m_ended = false;

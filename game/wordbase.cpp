@@ -1,12 +1,12 @@
 #include "wordbase.h"
 
 #include "baselocator.h"
+#include "random.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cstdio>
 
@@ -18,37 +18,42 @@ const QString BaseFormatHint = QStringLiteral(
     "Каждая строка должна содержать тему, один пробел и слово из заглавных русских букв, "
     "например:\nЖИВОТНОЕ КОШКА");
 
-// Streams the records of a device to visit(raw, encoding); visit returns false to stop.
-// The encoding is sniffed from the first chunk.
+// Streams the records of a device from where it stands to visit(raw); visit returns
+// false to stop. With no encoding given, it is sniffed from the first chunk, whose
+// byte order mark is then passed over.
 template <typename Visit>
-bool forEachRecord(QIODevice &device, Encoding *encoding, Visit &&visit)
+bool forEachRecord(QIODevice &device, std::optional<Encoding> *encoding, Visit &&visit)
 {
     QByteArray chunk(ChunkBytes, Qt::Uninitialized);
-    RecordSplitter splitter;
-    bool first = true;
+    std::optional<RecordSplitter> splitter;
     bool going = true;
     auto sink = [&](const RecordSplitter::Raw &raw) {
-        if (going)
-            going = visit(raw, *encoding);
+        going = visit(raw, **encoding);
+        return going;
     };
     for (;;) {
+        const qint64 at = device.pos();
         const qint64 got = device.read(chunk.data(), chunk.size());
         if (got < 0)
             return false;
         if (got == 0)
             break;
         QByteArrayView bytes(chunk.constData(), got);
-        if (first) {
-            first = false;
-            *encoding = detectEncoding(bytes, device.atEnd());
-            if (*encoding == Encoding::Utf8)
-                bytes = bytes.sliced(byteOrderMarkLength(bytes));
+        if (!splitter) {
+            qsizetype skip = 0;
+            if (!*encoding) {
+                *encoding = detectEncoding(bytes, device.atEnd());
+                skip = **encoding == Encoding::Utf8 ? byteOrderMarkLength(bytes) : 0;
+            }
+            bytes = bytes.sliced(skip);
+            splitter.emplace(at + skip);
         }
-        splitter.feed(bytes, sink);
+        splitter->feed(bytes, sink);
         if (!going)
             return true;
     }
-    splitter.finish(sink);
+    if (splitter)
+        splitter->finish(sink);
     return true;
 }
 
@@ -116,14 +121,17 @@ bool WordBase::countRecords(const QString &path, Count *count, QString *error)
     auto device = open(path, error);
     if (!device)
         return false;
+    count->size = device->size();
+    if (!m_inMemory)
+        count->modified = QFileInfo(path).lastModified();
     const bool report = !m_problemsReported.contains(path);
     m_problemsReported.insert(path);
-    const bool read = forEachRecord(*device, &count->encoding,
-                                    [&](const RecordSplitter::Raw &raw, Encoding encoding) {
+    std::optional<Encoding> sniffed;
+    const bool read = forEachRecord(*device, &sniffed, [&](const RecordSplitter::Raw &raw, Encoding encoding) {
         ++count->records;
         const RecordCheck check = checkRecord(raw, encoding);
         if (!check.problem) {
-            ++count->usable;
+            count->checkpoints.add(count->usable++, raw.offset);
         } else if (report) {
             const QString line = QStringLiteral("%1:%2: запись пропущена: %3")
                                      .arg(shownName(path)).arg(raw.line).arg(describe(*check.problem));
@@ -134,6 +142,7 @@ bool WordBase::countRecords(const QString &path, Count *count, QString *error)
         }
         return true;
     });
+    count->encoding = sniffed.value_or(Encoding::Windows1251);
     if (!read) {
         *error = QStringLiteral("Ошибка чтения файла со словами для игры:\n%1").arg(shownName(path));
         return false;
@@ -150,30 +159,34 @@ bool WordBase::countRecords(const QString &path, Count *count, QString *error)
     return true;
 }
 
-std::optional<WordRecord> WordBase::fetchRecord(const QString &path, qint64 number, Encoding encoding,
+std::optional<WordRecord> WordBase::fetchRecord(const QString &path, qint64 number, const Count &count,
                                                 QString *error) const
 {
     auto device = open(path, error);
     if (!device)
         return std::nullopt;
+    const bool unchanged = device->size() == count.size
+        && (m_inMemory || QFileInfo(path).lastModified() == count.modified);
+    const RecordCheckpoints::Mark mark = count.checkpoints.before(number - 1);
     std::optional<WordRecord> found;
-    qint64 seen = 0;
-    Encoding sniffed = encoding;
-    const bool read = forEachRecord(*device, &sniffed, [&](const RecordSplitter::Raw &raw, Encoding enc) {
-        const RecordCheck check = checkRecord(raw, enc);
-        if (check.problem || ++seen < number)
-            return true;
-        found = decodeRecord(raw.bytes, check.space, enc);
-        return false;
-    });
-    if (!read || !found || sniffed != encoding) {
+    qint64 index = mark.index;
+    std::optional<Encoding> encoding = count.encoding;
+    const bool read = unchanged && device->seek(mark.offset)
+        && forEachRecord(*device, &encoding, [&](const RecordSplitter::Raw &raw, Encoding enc) {
+               const RecordCheck check = checkRecord(raw, enc);
+               if (check.problem || index++ < number - 1)
+                   return true;
+               found = decodeRecord(raw.bytes, check.space, enc);
+               return false;
+           });
+    if (!read || !found) {
         *error = QStringLiteral("Файл со словами для игры изменился во время чтения:\n%1").arg(shownName(path));
         return std::nullopt;
     }
     return found;
 }
 
-WordBase::Draw WordBase::draw(QRandomGenerator &rng)
+WordBase::Draw WordBase::draw(Random &rng)
 {
     Draw result;
     // Both passes read the same place, chosen anew every tour.
@@ -181,7 +194,7 @@ WordBase::Draw WordBase::draw(QRandomGenerator &rng)
     Count count;
     if (!countRecords(path, &count, &result.error))
         return result;
-    const qint64 number = qint64(rng.bounded(quint64(count.usable))) + 1;
-    result.record = fetchRecord(path, number, count.encoding, &result.error);
+    const qint64 number = qint64(rng.below(quint64(count.usable))) + 1;
+    result.record = fetchRecord(path, number, count, &result.error);
     return result;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "recordcheckpoints.h"
 #include "wordbaseformat.h"
+
+#include <QDateTime>
 
 #include <QByteArray>
 #include <QSet>
@@ -11,11 +14,12 @@
 #include <memory>
 
 class QIODevice;
-class QRandomGenerator;
+class Random;
 
 // The word base as the game reads it at every tour: one pass counts the usable
-// records, a second pass fetches the drawn one. Nothing of the base is kept in
-// memory between tours, so a base of any size costs the same memory.
+// records and marks where some of them start, then the drawn one is fetched from the
+// nearest mark before it. Nothing of the base is kept between tours, and what a draw
+// keeps does not grow with the base.
 //
 // A base may be looked for in several places: every tour takes the first of them
 // where something exists, so a base put in place during a game is read next tour.
@@ -31,7 +35,7 @@ public:
         std::optional<WordRecord> record;
         QString error; // for the player, in Russian, when there is no record
     };
-    Draw draw(QRandomGenerator &rng);
+    Draw draw(Random &rng);
 
     // Skipped records are reported once per base, one line each; stderr by default.
     void setProblemReporter(std::function<void(const QString &)> report);
@@ -41,11 +45,15 @@ private:
         qint64 usable = 0;
         qint64 records = 0;
         Encoding encoding = Encoding::Windows1251;
+        RecordCheckpoints checkpoints;
+        // What the file looked like when counted, to notice a change before fetching.
+        qint64 size = -1;
+        QDateTime modified;
     };
 
     std::unique_ptr<QIODevice> open(const QString &path, QString *error) const;
     bool countRecords(const QString &path, Count *count, QString *error);
-    std::optional<WordRecord> fetchRecord(const QString &path, qint64 number, Encoding encoding,
+    std::optional<WordRecord> fetchRecord(const QString &path, qint64 number, const Count &count,
                                           QString *error) const;
     QString shownName(const QString &path) const;
 

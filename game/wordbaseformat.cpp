@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace {
 
 constexpr char Space = ' ';
@@ -9,7 +11,12 @@ constexpr char Space = ' ';
 // Windows-1251: А..Я are 0xC0..0xDF; 0x98 is the one unassigned byte; 0xA0 is a
 // no-break space, which would show a theme as two words.
 bool isCapital1251(uchar b) { return b >= 0xC0 && b <= 0xDF; }
-bool isThemeByte1251(uchar b) { return b > 0x20 && b != 0x7F && b != 0x98 && b != 0xA0; }
+constexpr std::array<bool, 256> ThemeBytes1251 = [] {
+    std::array<bool, 256> ok{};
+    for (int b = 0x21; b < 0x100; ++b)
+        ok[b] = b != 0x7F && b != 0x98 && b != 0xA0;
+    return ok;
+}();
 
 // Length of the UTF-8 sequence at p that encodes one code point, or 0 when the bytes
 // there are not valid UTF-8. The code point goes to *cp.
@@ -65,7 +72,7 @@ bool themeIsClean(QByteArrayView theme, Encoding encoding)
     const auto *p = reinterpret_cast<const uchar *>(theme.data());
     const auto *end = p + theme.size();
     if (encoding == Encoding::Windows1251)
-        return std::all_of(p, end, isThemeByte1251);
+        return std::all_of(p, end, [](uchar b) { return ThemeBytes1251[b]; });
     while (p < end) {
         char32_t cp;
         const qsizetype len = utf8Sequence(p, end, &cp);
@@ -165,9 +172,10 @@ RecordCheck checkRecord(const RecordSplitter::Raw &raw, Encoding encoding)
     const QByteArrayView bytes = raw.bytes;
     if (bytes.isEmpty())
         return {RecordProblem::EmptyRecord};
-    const qsizetype space = bytes.indexOf(Space);
-    if (space < 0)
+    const auto *found = static_cast<const char *>(std::memchr(bytes.data(), Space, bytes.size()));
+    if (!found)
         return {RecordProblem::NoSpace};
+    const qsizetype space = found - bytes.data();
     if (space == 0)
         return {RecordProblem::EmptyTheme};
     if (!themeIsClean(bytes.first(space), encoding))

@@ -5,7 +5,9 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <type_traits>
 
 // The bytes of a word base: one record per line (or between commas), each a theme
 // without spaces, one space, and a word of the capitals А..Я without Ё.
@@ -34,9 +36,18 @@ public:
         QByteArrayView bytes;
         qint64 line;
         bool tooLong;
+        qint64 offset; // of the record's first byte, counted from startOffset
     };
 
-    // sink(const Raw &) is called for every finished record.
+    // startOffset: where in the file the first byte fed stands.
+    explicit RecordSplitter(qint64 startOffset = 0)
+        : m_offset(startOffset)
+        , m_recordStart(startOffset)
+    {
+    }
+
+    // sink(const Raw &) is called for every finished record; a sink that returns a
+    // bool stops the chunk at false (feed it no more after that).
     template <typename Sink>
     void feed(QByteArrayView chunk, Sink &&sink);
     template <typename Sink>
@@ -45,6 +56,25 @@ public:
 private:
     void keep(const char *from, const char *to);
 
+    template <typename Sink>
+    static bool deliver(Sink &sink, const Raw &raw)
+    {
+        if constexpr (std::is_same_v<std::invoke_result_t<Sink &, const Raw &>, bool>) {
+            return sink(raw);
+        } else {
+            sink(raw);
+            return true;
+        }
+    }
+
+    static constexpr std::array<bool, 256> RecordEnds = [] {
+        std::array<bool, 256> ends{};
+        ends['\n'] = ends['\r'] = ends[','] = true;
+        return ends;
+    }();
+
+    qint64 m_offset;      // of the next byte to be fed
+    qint64 m_recordStart; // of the record being read
     QByteArray m_partial;
     bool m_partialTooLong = false;
     bool m_lineStart = true; // nothing of the current line seen yet
@@ -81,30 +111,37 @@ ParsedBase parseWordBase(QByteArrayView bytes);
 template <typename Sink>
 void RecordSplitter::feed(QByteArrayView chunk, Sink &&sink)
 {
-    const char *p = chunk.data();
+    const char *const begin = chunk.data();
+    const char *p = begin;
     const char *const end = p + chunk.size();
+    const qint64 base = m_offset;
+    m_offset += chunk.size();
     if (m_afterCr && p < end) {
         m_afterCr = false;
         if (*p == '\n')
-            ++p;
+            m_recordStart = base + (++p - begin);
     }
     while (p < end) {
         const char *stop = p;
-        while (stop < end && *stop != '\n' && *stop != '\r' && *stop != ',')
+        while (stop < end && !RecordEnds[uchar(*stop)])
             ++stop;
         if (stop == end) {
             keep(p, end);
             return;
         }
+        bool goOn = true;
         if (m_partial.isEmpty() && !m_partialTooLong) {
-            sink(Raw{QByteArrayView(p, stop - p), m_line, stop - p > MaxRecordBytes});
+            goOn = deliver(sink, Raw{QByteArrayView(p, stop - p), m_line, stop - p > MaxRecordBytes, m_recordStart});
         } else {
             keep(p, stop);
-            sink(Raw{QByteArrayView(m_partial), m_line, m_partialTooLong});
+            goOn = deliver(sink, Raw{QByteArrayView(m_partial), m_line, m_partialTooLong, m_recordStart});
             m_partial.clear();
             m_partialTooLong = false;
         }
+        if (!goOn)
+            return;
         p = stop + 1;
+        m_recordStart = base + (p - begin);
         if (*stop == ',') {
             m_lineStart = false;
             continue;
@@ -115,7 +152,7 @@ void RecordSplitter::feed(QByteArrayView chunk, Sink &&sink)
             if (p == end)
                 m_afterCr = true;
             else if (*p == '\n')
-                ++p;
+                m_recordStart = base + (++p - begin);
         }
     }
 }
@@ -124,7 +161,7 @@ template <typename Sink>
 void RecordSplitter::finish(Sink &&sink)
 {
     if (!m_lineStart || !m_partial.isEmpty() || m_partialTooLong)
-        sink(Raw{QByteArrayView(m_partial), m_line, m_partialTooLong});
+        sink(Raw{QByteArrayView(m_partial), m_line, m_partialTooLong, m_recordStart});
     m_partial.clear();
     m_partialTooLong = false;
     m_lineStart = true;

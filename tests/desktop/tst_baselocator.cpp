@@ -2,11 +2,11 @@
 // folder, then the folder beside the executable; every tour looks again, and a
 // missing base names every place that was tried.
 #include "baselocator.h"
+#include "random.h"
 #include "wordbase.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,7 +37,7 @@ struct Folders {
 
 QString drawnWord(WordBase &base, QString *error = nullptr)
 {
-    QRandomGenerator rng(1);
+    Random rng(1);
     const WordBase::Draw draw = base.draw(rng);
     if (error)
         *error = draw.error;

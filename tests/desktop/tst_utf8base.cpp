@@ -1,11 +1,11 @@
 // A word base saved as UTF-8 (with or without a byte order mark, with either line
 // end) holds the same records as the shipped Windows-1251 base, and the game draws
 // the same words from it.
+#include "random.h"
 #include "wordbase.h"
 #include "wordbaseformat.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -28,7 +28,7 @@ QString shippedText()
 QStringList drawsFrom(const QString &path)
 {
     WordBase base(path);
-    QRandomGenerator rng(2024);
+    Random rng(2024);
     QStringList drawn;
     for (int tour = 0; tour < 30; ++tour) {
         const WordBase::Draw draw = base.draw(rng);

@@ -3,8 +3,8 @@
 
 #include "alphabet.h"
 #include "computerchoice.h"
+#include "random.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -60,7 +60,7 @@ void TestComputer::choosesOnlyQualifyingLettersEvenly()
     QFETCH(QString, free);
     QFETCH(QString, expected);
     const LetterFlags used = usedExcept(free);
-    QRandomGenerator rng(99);
+    Random rng(99);
     QMap<QChar, int> drawn;
     const int draws = 1000 * int(expected.size());
     for (int i = 0; i < draws; ++i) {
@@ -75,20 +75,20 @@ void TestComputer::choosesOnlyQualifyingLettersEvenly()
 
 void TestComputer::neverChoosesANamedLetter()
 {
-    QRandomGenerator rng(5);
+    Random rng(5);
     for (int round = 0; round < 2000; ++round) {
         LetterFlags used;
         for (int i = 1; i <= 32; ++i)
-            used(i) = rng.bounded(4) != 0;
-        used(int(rng.bounded(1, 33))) = false;
-        const int index = chooseComputerLetter(rng.bounded(2) == 0, used, u"МОЛОКО", rng);
+            used(i) = rng.below(4) != 0;
+        used(int(rng.below(32)) + 1) = false;
+        const int index = chooseComputerLetter(rng.below(2) == 0, used, u"МОЛОКО", rng);
         QVERIFY(index >= 1 && !used(index));
     }
 }
 
 void TestComputer::namesNothingWhenEveryLetterIsNamed()
 {
-    QRandomGenerator rng(1);
+    Random rng(1);
     QCOMPARE(chooseComputerLetter(true, usedExcept(u""), u"КОТ", rng), 0);
     QCOMPARE(chooseComputerLetter(false, usedExcept(u""), u"КОТ", rng), 0);
 }

@@ -1,5 +1,8 @@
 // Reading the word base: which records are taken, which are skipped and why, and
 // what the player is told when there is no usable base at all.
+#include "alphabet.h"
+#include "random.h"
+#include "recordcheckpoints.h"
 #include "wordbase.h"
 #include "wordbaseformat.h"
 
@@ -56,6 +59,9 @@ private Q_SLOTS:
     void explainsUnusableBases_data();
     void explainsUnusableBases();
     void hugeLineCostsNoMemory();
+    void fetchesTheDrawnRecordFromItsMark_data();
+    void fetchesTheDrawnRecordFromItsMark();
+    void checkpointsStayFewAndNear();
 };
 
 void TestWordBase::parsesRecords_data()
@@ -179,7 +185,7 @@ void TestWordBase::drawsEveryUsableRecord()
 {
     WordBase base = WordBase::fromBytes(cp1251(QStringLiteral("А КОТ\r\nплохая строка\r\nБ ПЁС\r\nВ ДОМ\r\nГ ЛЕС\r\n")));
     base.setProblemReporter([](const QString &) {});
-    QRandomGenerator rng(7);
+    Random rng(7);
     QMap<QString, int> seen;
     for (int i = 0; i < 400; ++i) {
         const WordBase::Draw draw = base.draw(rng);
@@ -196,7 +202,7 @@ void TestWordBase::reportsSkippedRecordsOncePerBase()
     WordBase base = WordBase::fromBytes(cp1251(QStringLiteral("А КОТ\r\n\r\nкот\r\n")), QStringLiteral("base.dat"));
     QStringList reported;
     base.setProblemReporter([&](const QString &line) { reported.append(line); });
-    QRandomGenerator rng(1);
+    Random rng(1);
     QVERIFY(base.draw(rng).record);
     QVERIFY(base.draw(rng).record);
     QCOMPARE(reported, (QStringList{QStringLiteral("base.dat:2: запись пропущена: пустая запись"),
@@ -232,10 +238,10 @@ void TestWordBase::explainsUnusableBases()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QByteArray bytes = cp1251(setup.mid(5));
         if (setup == u"binary") {
-            QRandomGenerator rng(3);
+            QRandomGenerator noise(3);
             bytes.resize(4096);
             for (char &b : bytes)
-                b = char(rng.bounded(256));
+                b = char(noise.bounded(256));
             bytes.replace(' ', "");
         }
         file.write(bytes);
@@ -243,7 +249,7 @@ void TestWordBase::explainsUnusableBases()
 
     WordBase base(path);
     base.setProblemReporter([](const QString &) {});
-    QRandomGenerator rng(1);
+    Random rng(1);
     const WordBase::Draw draw = base.draw(rng);
     QVERIFY(!draw.record);
     QVERIFY2(draw.error.contains(says), qPrintable(draw.error));
@@ -258,12 +264,61 @@ void TestWordBase::hugeLineCostsNoMemory()
     WordBase base = WordBase::fromBytes(bytes);
     QStringList reported;
     base.setProblemReporter([&](const QString &line) { reported.append(line); });
-    QRandomGenerator rng(1);
+    Random rng(1);
     const WordBase::Draw draw = base.draw(rng);
     QVERIFY(draw.record);
     QCOMPARE(draw.record->word, QStringLiteral("КОШКА"));
     QCOMPARE(reported.size(), 1);
     QVERIFY(reported.front().contains(describe(RecordProblem::TooLong)));
+}
+
+// The drawn record is fetched from a mark near it: it must be exactly the n-th usable
+// record, wherever the marks and the 64 KiB chunks fall.
+void TestWordBase::fetchesTheDrawnRecordFromItsMark_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QString text;
+    for (int i = 0; i < 6000; ++i) {
+        text += QStringLiteral("ТЕМА%1 ").arg(i);
+        for (int k = i; k > 0 || text.endsWith(u' '); k /= 32)
+            text += Alphabet::capital(k % 32 + 1);
+        text += i % 7 == 0 ? QStringLiteral(",") : i % 5 == 0 ? QStringLiteral("\r\nплохая\r\n") : QStringLiteral("\r\n");
+    }
+    QTest::newRow("windows-1251") << cp1251(text);
+    QTest::newRow("utf-8 with a byte order mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    QTest::newRow("lone CRs") << cp1251(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\r")));
+}
+
+void TestWordBase::fetchesTheDrawnRecordFromItsMark()
+{
+    QFETCH(QByteArray, bytes);
+    const ParsedBase parsed = parseWordBase(bytes);
+    QCOMPARE(parsed.records.size(), 6000);
+    WordBase base = WordBase::fromBytes(bytes);
+    base.setProblemReporter([](const QString &) {});
+    for (quint32 seed = 0; seed < 300; ++seed) {
+        Random rng(seed);
+        Random same(seed);
+        const qint64 number = qint64(same.below(quint64(parsed.records.size()))) + 1;
+        const WordBase::Draw draw = base.draw(rng);
+        QVERIFY2(draw.record, qPrintable(draw.error));
+        QCOMPARE(*draw.record, parsed.records[number - 1]);
+    }
+}
+
+void TestWordBase::checkpointsStayFewAndNear()
+{
+    RecordCheckpoints marks;
+    const qint64 records = 1000000;
+    for (qint64 i = 0; i < records; ++i)
+        marks.add(i, i * 10);
+    QVERIFY(marks.step() <= 2 * records / RecordCheckpoints::Capacity);
+    for (qint64 i : {qint64(0), qint64(1), qint64(4095), qint64(500000), records - 1}) {
+        const RecordCheckpoints::Mark mark = marks.before(i);
+        QVERIFY(mark.index <= i);
+        QVERIFY(i - mark.index < marks.step());
+        QCOMPARE(mark.offset, mark.index * 10);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWordBase)

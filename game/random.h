@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <random>
+
+// The game's one source of chance, seeded once per game. A Mersenne Twister seeded
+// from a single number: as good for a game as any, and cheap to seed, which a
+// simulator playing millions of games notices.
+class Random
+{
+public:
+    explicit Random(quint32 seed)
+        : m_engine(seed)
+    {
+    }
+
+    // 0 <= result < n, each equally likely (n >= 1).
+    quint64 below(quint64 n)
+    {
+        // Draws past the last whole multiple of n are thrown back, so no value is
+        // favoured.
+        const quint64 limit = ~quint64(0) - (~quint64(0) % n);
+        for (;;) {
+            const quint64 x = (quint64(m_engine()) << 32) | m_engine();
+            if (x < limit)
+                return x % n;
+        }
+    }
+
+private:
+    std::mt19937 m_engine;
+};
