@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void fetchesTheDrawnRecordFromItsMark_data();
     void fetchesTheDrawnRecordFromItsMark();
     void checkpointsStayFewAndNear();
+    void decodesEveryWindows1251Character();
 };
 
 void TestWordBase::parsesRecords_data()
@@ -319,6 +321,22 @@ void TestWordBase::checkpointsStayFewAndNear()
         QVERIFY(i - mark.index < marks.step());
         QCOMPARE(mark.offset, mark.index * 10);
     }
+}
+
+// A theme may hold any printable Windows-1251 character: each comes out as Qt's own
+// Windows-1251 decoder reads it.
+void TestWordBase::decodesEveryWindows1251Character()
+{
+    QByteArray theme;
+    for (int b = 0x21; b <= 0xFF; ++b) {
+        if (b != 0x2C && b != 0x7F && b != 0x98 && b != 0xA0)
+            theme += char(b);
+    }
+    const ParsedBase parsed = parseWordBase(theme + " \xCA\xCE\xD2\r\n");
+    QCOMPARE(parsed.records.size(), 1);
+    QStringDecoder reference("windows-1251");
+    QCOMPARE(parsed.records.front().theme, QString(reference.decode(theme)));
+    QCOMPARE(parsed.records.front().word, QStringLiteral("КОТ"));
 }
 
 QTEST_GUILESS_MAIN(TestWordBase)
