@@ -7,4 +7,5 @@
 inline void initPictures()
 {
     Q_INIT_RESOURCE(vertigrad_pictures);
+    Q_INIT_RESOURCE(vertigrad_pictures_2x);
 }

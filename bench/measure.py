@@ -524,12 +524,9 @@ def table(results, args):
 
 
 def stage_pictures(args, bins, env, results):
-    """What each picture costs to decode: as the store does it, and with a reader
-    that never looks for format plugins."""
-    results['pictures'] = {}
-    for mode, extra in (('store', []), ('png_only', ['--png-only'])):
-        results['pictures'][mode] = run_checked([bins['pictures'], '--rounds', '7', *extra],
-                                                env=dict(env, QT_QPA_PLATFORM='offscreen'))
+    """What each picture costs to unpack, as the store does it."""
+    results['pictures'] = {'store': run_checked([bins['pictures'], '--rounds', '7'],
+                                                env=dict(env, QT_QPA_PLATFORM='offscreen'))}
 
 
 def memory_table(results):
@@ -637,10 +634,9 @@ def main():
         print('\nWhere the game\'s resident memory goes, by mapping (medians):\n')
         print(memory)
     if 'pictures' in results:
-        print('\nWhat the pictures cost to decode (vertigrad-bench-pictures, offscreen, 1x):\n')
+        print('\nWhat the pictures cost to unpack (vertigrad-bench-pictures, offscreen, 1x):\n')
         print('```')
         print(results['pictures']['store'].rstrip())
-        print(results['pictures']['png_only'].rstrip())
         print('```')
     if args.json:
         with open(args.json, 'w') as f:

@@ -122,14 +122,12 @@ private:
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
-    , m_pictures(new PictureStore(this))
 {
     static bool factoryInstalled = false;
     if (!std::exchange(factoryInstalled, true))
         QAccessible::installFactory(studioAccessible);
     setObjectName(Controls::name(Control::Form1));
     setWindowTitle(windowTitleText());
-    setWindowIcon(m_pictures->icon());
     setFixedSize(ClientSize);
     setFont(fontOf(Font::Default));
     setPalette(consolePalette());
@@ -137,6 +135,10 @@ MainWindow::MainWindow(QWidget *parent)
     buildControls();
     setTabOrder();
     buildTimers();
+    m_pictures = new PictureStore(this);
+    setWindowIcon(m_pictures->icon());
+    // Picture1 shows the host with his mouth closed from the start.
+    label(Control::Picture1)->setPixmap(m_pictures->stored(Controls::MouthClosedPicture));
 }
 
 MainWindow::~MainWindow() = default;
@@ -215,8 +217,6 @@ void MainWindow::buildControls()
         m_widgets[int(entry.id)] = w;
         refreshAccessibleName(entry.id, entry.caption);
     }
-    // Picture1 shows the host with his mouth closed from the start.
-    label(Control::Picture1)->setPixmap(m_pictures->stored(Controls::MouthClosedPicture));
 }
 
 // Tab moves through the controls that take focus in the order of their tab indices.

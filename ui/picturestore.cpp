@@ -1,6 +1,8 @@
 #include "picturestore.h"
 
 #include "pictures.h"
+#include "pictureunpacker.h"
+#include "rawpicture.h"
 
 #include <QGuiApplication>
 
@@ -9,22 +11,26 @@ namespace {
 QString storedPicturePath(int n) // Picture2..Picture19
 {
     if (n == 18)
-        return QStringLiteral(":/pictures/host-open.png");
+        return QStringLiteral(":/pictures/host-open");
     if (n == 19)
-        return QStringLiteral(":/pictures/host-closed.png");
-    return QStringLiteral(":/pictures/drum-%1.png").arg(n - 1, 2, 10, QLatin1Char('0'));
+        return QStringLiteral(":/pictures/host-closed");
+    return QStringLiteral(":/pictures/drum-%1").arg(n - 1, 2, 10, QLatin1Char('0'));
 }
 
-// QPixmap::load does not look for the @2x file by itself: ask for it on a
-// high-density screen, and Qt takes the pixel ratio from its name.
-QPixmap loadSharp(const QString &path)
+// A picture from the resource: the @2x one on a high-density screen, else the one
+// the unpacker has ready, if it was started.
+QPixmap loadPicture(const QString &path)
 {
     if (qApp->devicePixelRatio() > 1.0) {
-        QPixmap sharp(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
-        if (!sharp.isNull())
-            return sharp;
+        QImage sharp = RawPicture::load(path + QStringLiteral("@2x.px"));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return QPixmap::fromImage(std::move(sharp));
+        }
     }
-    return QPixmap(path);
+    const QString plain = path + QStringLiteral(".px");
+    QImage unpacked = PictureUnpacker::take(plain);
+    return QPixmap::fromImage(unpacked.isNull() ? RawPicture::load(plain) : std::move(unpacked));
 }
 
 int slot(Control picture)
@@ -38,14 +44,16 @@ PictureStore::PictureStore(QObject *parent)
     : QObject(parent)
 {
     initPictures();
-    m_background = loadSharp(QStringLiteral(":/pictures/background.png"));
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        m_icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+    m_background = loadPicture(QStringLiteral(":/pictures/background"));
+    // The sizes a title bar and a task bar ask for; the desktop takes larger ones from
+    // the installed icon theme.
+    for (int size : {16, 24, 32, 48, 64})
+        m_icon.addPixmap(loadPicture(QStringLiteral(":/pictures/icon-%1").arg(size)));
     for (int n = 2; n <= 19; ++n) {
         auto *stored = new StoredPicture;
         stored->setParent(this);
         stored->setObjectName(Controls::name(Controls::picture(n)));
-        stored->pixmap = loadSharp(storedPicturePath(n));
+        stored->pixmap = loadPicture(storedPicturePath(n));
         m_stored[n - 2] = stored;
     }
 }

@@ -1,12 +1,15 @@
-// Renders every picture of the game into PNG files at build time, so the window only
-// loads finished pixels at start-up.
+// Renders every picture of the game at build time, so the window only unpacks
+// finished pixels at start-up: each as a .px file for the program (see rawpicture.h)
+// and as a PNG to look at; the icons as PNG only.
 //
 //   vertigrad_render_pictures <svg folder> <output folder>
 
 #include "drumpainter.h"
+#include "rawpicture.h"
 #include "svgpicture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTextStream>
@@ -81,7 +84,7 @@ public:
                 const QImage image = SvgPicture::render(layers, job.size, scale.ratio);
                 if (image.isNull() || svgComplained)
                     return fail(QStringLiteral("cannot read %1").arg(layers.join(u' ')));
-                if (!save(image, QString::fromLatin1(job.name), scale))
+                if (!save(image, QString::fromLatin1(job.name), scale) || !saveRaw(image, QString::fromLatin1(job.name), scale))
                     return false;
                 if (qstrcmp(job.name, "background") == 0)
                     background = image;
@@ -100,7 +103,8 @@ private:
         floor.setDevicePixelRatio(scale.ratio);
         for (int k = 1; k <= Drum::PictureCount; ++k) {
             const QString name = QStringLiteral("drum-%1").arg(k, 2, 10, QLatin1Char('0'));
-            if (!save(Drum::render(k, scale.ratio, floor), name, scale))
+            const QImage drum = Drum::render(k, scale.ratio, floor);
+            if (!save(drum, name, scale) || !saveRaw(drum, name, scale))
                 return false;
         }
         return true;
@@ -117,7 +121,9 @@ private:
             const QImage image = SvgPicture::render({source}, document, qreal(job.size) / document.width());
             if (image.isNull() || svgComplained)
                 return fail(QStringLiteral("cannot read %1").arg(source));
-            if (!save(image, QStringLiteral("icon-%1").arg(job.size), Scales[0]))
+            const QString name = QStringLiteral("icon-%1").arg(job.size);
+            // The window carries the small sizes; the desktop takes them all as PNG.
+            if (!save(image, name, Scales[0]) || (job.size <= 64 && !saveRaw(image, name, Scales[0])))
                 return false;
         }
         return true;
@@ -131,6 +137,14 @@ private:
         const QImage stored = isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
         // Quality 0 is zlib's strongest setting: smaller files that also inflate faster.
         return stored.save(file, "PNG", 0) || fail(QStringLiteral("cannot write %1").arg(file));
+    }
+
+    bool saveRaw(const QImage &image, const QString &name, const Scale &scale)
+    {
+        QFile file(m_output.filePath(name + QString::fromLatin1(scale.suffix) + QStringLiteral(".px")));
+        const QByteArray bytes = RawPicture::encode(image);
+        return (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+            || fail(QStringLiteral("cannot write %1").arg(file.fileName()));
     }
 
     static bool isOpaque(const QImage &image)

@@ -2,6 +2,7 @@
 #include "game/controls.h"
 #include "game/sectors.h"
 #include "pictures.h"
+#include "rawpicture.h"
 
 #include <QHash>
 #include <QImage>
@@ -153,11 +154,11 @@ QRect scaled(const QRect &r, int scale)
     return {r.topLeft() * scale, r.size() * scale};
 }
 
+// What the window shows: the picture as the program carries it.
 QImage loadPicture(const QString &name, int scale)
 {
     const QString suffix = scale == 2 ? QStringLiteral("@2x") : QString();
-    return QImage(QStringLiteral(":/pictures/%1%2.png").arg(name, suffix))
-        .convertToFormat(QImage::Format_ARGB32);
+    return RawPicture::load(QStringLiteral(":/pictures/%1%2.px").arg(name, suffix)).convertToFormat(QImage::Format_ARGB32);
 }
 
 QString drumName(int picture)
@@ -374,7 +375,7 @@ void TestPictures::pictureSizes_data()
     QTest::newRow("host-open") << QStringLiteral("host-open") << QSize(230, 287) << true;
     for (int k = 1; k <= Drum::PictureCount; ++k)
         QTest::newRow(qPrintable(drumName(k))) << drumName(k) << QSize(224, 186) << true;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         QTest::addRow("icon-%d", size) << QStringLiteral("icon-%1").arg(size) << QSize(size, size) << false;
 }
 
@@ -393,7 +394,8 @@ void TestPictures::pictureSizes()
     if (doubled)
         QCOMPARE(loadPicture(name, 2).size(), size * 2);
     else
-        QVERIFY(!QFile::exists(QStringLiteral(":/pictures/%1@2x.png").arg(name)));
+        QVERIFY(!QFile::exists(QStringLiteral(":/pictures/%1@2x.png").arg(name))
+                && !QFile::exists(QStringLiteral(":/pictures/%1@2x.px").arg(name)));
 }
 
 void TestPictures::iconSource()
