@@ -5,6 +5,8 @@
 #include "game.h"
 #include "score.h"
 
+#include <cstdio>
+
 namespace {
 
 QString fail(const char *what)
@@ -125,7 +127,9 @@ QString InvariantChecker::checkHistory()
         if (now < before && now != 0)
             return QStringLiteral("score %1 fell from %2 to %3").arg(p).arg(before).arg(now);
         const Control label = p == 1 ? Control::PlayerScore : p == 2 ? Control::P2score : Control::P3score;
-        if (labelsShown ? m_screen.caption(label) != QString::number(now) : now != 0)
+        char digits[8];
+        const int length = std::snprintf(digits, sizeof digits, "%d", now);
+        if (labelsShown ? m_screen.caption(label) != QLatin1StringView(digits, length) : now != 0)
             return QStringLiteral("score %1 is %2 but shows \"%3\"").arg(p).arg(now).arg(m_screen.caption(label));
         m_lastScores[p - 1] = now;
     }

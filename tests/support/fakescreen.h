@@ -37,7 +37,7 @@ public:
     void closeWindow(int exitStatus) override;
 
     // What the window shows.
-    QString caption(Control c) const { return m_controls[int(c)].caption; }
+    const QString &caption(Control c) const { return m_controls[int(c)].caption; }
     std::optional<CellColour> backColour(Control c) const { return m_controls[int(c)].colour; }
     bool isEnabled(Control c) const { return m_controls[int(c)].enabled; }
     bool isVisible(Control c) const { return m_controls[int(c)].visible; }
