@@ -35,13 +35,7 @@ public:
         std::fflush(stdout);
     }
 
-private:
-    struct Mark {
-        const char *step;
-        double ms;
-        qint64 rssKib;
-    };
-
+    // The process's resident size now.
     static qint64 residentKib()
     {
         long pages = 0;
@@ -53,6 +47,13 @@ private:
         }
         return qint64(resident) * sysconf(_SC_PAGESIZE) / 1024;
     }
+
+private:
+    struct Mark {
+        const char *step;
+        double ms;
+        qint64 rssKib;
+    };
 
     // steady_clock is CLOCK_MONOTONIC on Linux, the clock of Python's monotonic_ns().
     static qint64 nowNs()

@@ -6,6 +6,7 @@
 //
 // Unpacks every 1x picture the store loads, R times each, and keeps the first of
 // each so the resident size grows as the store's does.
+#include "benchclock.h"
 #include "pictures.h"
 #include "rawpicture.h"
 
@@ -16,21 +17,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
-
-qint64 residentKib()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return qint64(resident) * sysconf(_SC_PAGESIZE) / 1024;
-}
 
 QPixmap unpack(const QString &file)
 {
@@ -71,7 +59,7 @@ int main(int argc, char *argv[])
         qint64 packedBytes = 0;
         qint64 pixelBytes = 0;
         double ms = 0;
-        const qint64 before = residentKib();
+        const qint64 before = BenchClock::residentKib();
         for (const QString &file : g.files) {
             packedBytes += QResource(file).size();
             QList<double> times;
@@ -92,7 +80,7 @@ int main(int argc, char *argv[])
         }
         totalMs += ms;
         std::printf("%-22s %9.1f %11.2f %12.2f %+10.2f\n", g.name, packedBytes / 1024.0, ms,
-                    pixelBytes / 1048576.0, (residentKib() - before) / 1024.0);
+                    pixelBytes / 1048576.0, (BenchClock::residentKib() - before) / 1024.0);
     }
     std::printf("%-22s %9s %11.2f\n", "all", "", totalMs);
     return 0;
