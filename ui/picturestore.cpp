@@ -18,9 +18,12 @@ QString storedPicturePath(int n) // Picture2..Picture19
 }
 
 // A picture from the resource: the @2x one on a high-density screen, else the one
-// the unpacker has ready, if it was started.
+// the unpacker has ready, if it was started. The unpacked one is taken either way, so
+// a high-density screen does not keep the 1x pixels it never shows.
 QPixmap loadPicture(const QString &path)
 {
+    const QString plain = path + QStringLiteral(".px");
+    QImage unpacked = PictureUnpacker::take(plain);
     if (qApp->devicePixelRatio() > 1.0) {
         QImage sharp = RawPicture::load(path + QStringLiteral("@2x.px"));
         if (!sharp.isNull()) {
@@ -28,8 +31,6 @@ QPixmap loadPicture(const QString &path)
             return QPixmap::fromImage(std::move(sharp));
         }
     }
-    const QString plain = path + QStringLiteral(".px");
-    QImage unpacked = PictureUnpacker::take(plain);
     return QPixmap::fromImage(unpacked.isNull() ? RawPicture::load(plain) : std::move(unpacked));
 }
 
