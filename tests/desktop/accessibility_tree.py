@@ -64,7 +64,7 @@ class Harness:
         for line in self.process.stdout:
             self.lines.put(line.strip())
 
-    def expect(self, wanted, timeout=30):
+    def expect(self, wanted, timeout=90):
         """Waits for the line wanted, skipping others; fails after timeout seconds."""
         while True:
             try:
@@ -122,8 +122,11 @@ def run(harness):
         told = [cell.name, cell.description, text_of(cell) or ""]
         check(all(letter not in t.replace("Клетка", "") for t in told), "cell %d tells %s" % (FIRST_CELL + i, told))
 
-    host = find(window, "Добро пожаловать на Вертиград!")
-    check(host is not None and host.description == "Слова ведущего", "the host's greeting")
+    # The host's words are its name: the greeting, or on a slow machine already the
+    # prompt that follows it a few ticks later.
+    host = next((acc for acc in everything if acc.description == "Слова ведущего"), None)
+    check(host is not None and host.name in ("Добро пожаловать на Вертиград!", "Первый игрок, вращайте барабан"),
+          "the host's greeting, found %r" % (host and host.name))
 
     # Letters from the keyboard, by place, under four layouts.
     opened = ""

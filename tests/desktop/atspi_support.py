@@ -1,5 +1,6 @@
 """What the desktop tests share: finding the game in the AT-SPI tree, walking it,
-and waiting for it while accessibility events are delivered."""
+and waiting for it while accessibility events are delivered. The waits are long
+because a loaded machine, or a sanitizer build, can be many times slower."""
 
 import time
 
@@ -22,7 +23,7 @@ def pump():
         context.iteration(False)
 
 
-def wait_until(condition, what, timeout=30.0):
+def wait_until(condition, what, timeout=90.0):
     """Polls condition (events pumped meanwhile) until it holds; fails after timeout."""
     deadline = time.monotonic() + timeout
     while True:

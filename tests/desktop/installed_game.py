@@ -56,7 +56,7 @@ def plays(prefix, home):
         spin = find(window, "Вращать Барабан", pyatspi.ROLE_PUSH_BUTTON)
         wait_until(lambda: spin.getState().contains(pyatspi.STATE_SENSITIVE), "the spin button")
         press(spin)
-        wait_until(lambda: host.name != PROMPT, "the drum to stop and the host to speak", timeout=60)
+        wait_until(lambda: host.name != PROMPT, "the drum to stop and the host to speak", timeout=120)
         check(game.poll() is None, "the game still runs")
         print("installed game: %s, %d closed cells; after a spin the host says: %s"
               % (theme.name.strip(), len(closed), host.name))

@@ -2,10 +2,13 @@
 # Runs a command on a desktop of its own: a fresh Xvfb screen and a D-Bus session
 # (which starts the accessibility bus on demand), with Qt on xcb and its AT-SPI
 # bridge on.   with-desktop.sh COMMAND [ARGS...]
+# -noreset: without it the server resets whenever its last client leaves (the
+# accessibility bus launcher does so early), and drops a client that is connecting
+# at that moment, so the game would sometimes fail to open the display.
 set -eu
 tmp=$(mktemp -d)
 chmod 700 "$tmp"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$tmp"' EXIT INT TERM
 tries=0
@@ -27,4 +30,10 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 if [ -n "${ASAN_OPTIONS:-}" ]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
-dbus-run-session -- "$@"
+status=0
+dbus-run-session -- "$@" || status=$?
+if [ "$status" -ne 0 ] && [ -s "$tmp/xvfb.log" ]; then
+    echo "--- the X server said:" >&2
+    cat "$tmp/xvfb.log" >&2
+fi
+exit "$status"
