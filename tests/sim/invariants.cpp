@@ -5,7 +5,7 @@
 #include "game.h"
 #include "score.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
@@ -78,7 +78,8 @@ QString InvariantChecker::checkBoard() const
         const bool black = m_screen.backColour(c) == CellColour::Black;
         if (black != cell.closed)
             return QStringLiteral("cell %1 is %2 but %3").arg(n).arg(black ? "black" : "white", cell.closed ? "closed" : "open");
-        if (m_screen.caption(c) != QStringView(&cell.letter, cell.letter.isNull() ? 0 : 1))
+        const QString &shown = m_screen.caption(c);
+        if (cell.letter.isNull() ? !shown.isEmpty() : shown.size() != 1 || shown.front() != cell.letter)
             return QStringLiteral("cell %1 shows \"%2\"").arg(n).arg(m_screen.caption(c));
         if (cell.closed && g.LetterUsed(Alphabet::indexOf(cell.letter)))
             return QStringLiteral("cell %1 stays closed though its letter was named").arg(n);
@@ -127,8 +128,9 @@ QString InvariantChecker::checkHistory()
         if (now < before && now != 0)
             return QStringLiteral("score %1 fell from %2 to %3").arg(p).arg(before).arg(now);
         const Control label = p == 1 ? Control::PlayerScore : p == 2 ? Control::P2score : Control::P3score;
+        // to_chars: snprintf's locale and format parsing were a fifth of a simulated game.
         char digits[8];
-        const int length = std::snprintf(digits, sizeof digits, "%d", now);
+        const int length = int(std::to_chars(digits, digits + sizeof digits, int(now)).ptr - digits);
         if (labelsShown ? m_screen.caption(label) != QLatin1StringView(digits, length) : now != 0)
             return QStringLiteral("score %1 is %2 but shows \"%3\"").arg(p).arg(now).arg(m_screen.caption(label));
         m_lastScores[p - 1] = now;
