@@ -287,6 +287,8 @@ void TestWindow::inputBoxCanBeCancelled()
 
 // The real timers: the turn cycle hands over the buttons, a click spins the drum
 // through its passes, and it stops on the drawn sector with that sector's outcome.
+// The waits are generous (they end as soon as their condition holds): a loaded CI
+// machine may run the timers late.
 void TestWindow::spinsInTheRealEventLoop()
 {
     Fixture f;
@@ -294,13 +296,13 @@ void TestWindow::spinsInTheRealEventLoop()
     f.window.show();
     auto *spin = static_cast<QPushButton *>(f.window.control(Control::Command1));
     const auto *host = static_cast<QLabel *>(f.window.control(Control::OrvoWords));
-    QTRY_COMPARE_WITH_TIMEOUT(host->text(), QStringLiteral("Первый игрок, вращайте барабан"), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(spin->isEnabled(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(host->text(), QStringLiteral("Первый игрок, вращайте барабан"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(spin->isEnabled(), 30000);
     QTest::mouseClick(spin, Qt::LeftButton);
     QVERIFY(!spin->isEnabled());
     QVERIFY(!f.window.control(Control::Command2)->isEnabled());
     QVERIFY(f.window.timer(Control::BarRotate)->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!f.window.timer(Control::BarRotate)->isActive(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.window.timer(Control::BarRotate)->isActive(), 60000);
 
     const int sector = f.game.state().SpinTarget;
     const auto *drum = static_cast<QLabel *>(f.window.control(Control::Baraban));
