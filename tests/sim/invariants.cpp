@@ -14,6 +14,19 @@ QString fail(const char *what)
     return QString::fromUtf8(what);
 }
 
+// Inline, unlike QString's comparison with Latin-1 text: it runs for three labels
+// after every event.
+bool showsDigits(const QString &caption, const char *digits, int length)
+{
+    if (caption.size() != length)
+        return false;
+    for (int i = 0; i < length; ++i) {
+        if (caption[i] != QLatin1Char(digits[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 InvariantChecker::InvariantChecker(const FakeScreen &screen, const Game &game)
@@ -131,7 +144,7 @@ QString InvariantChecker::checkHistory()
         // to_chars: snprintf's locale and format parsing were a fifth of a simulated game.
         char digits[8];
         const int length = int(std::to_chars(digits, digits + sizeof digits, int(now)).ptr - digits);
-        if (labelsShown ? m_screen.caption(label) != QLatin1StringView(digits, length) : now != 0)
+        if (labelsShown ? !showsDigits(m_screen.caption(label), digits, length) : now != 0)
             return QStringLiteral("score %1 is %2 but shows \"%3\"").arg(p).arg(now).arg(m_screen.caption(label));
         m_lastScores[p - 1] = now;
     }

@@ -58,9 +58,11 @@ quint64 mixBytes(quint64 h, const void *data, size_t n)
 
 void FakeScreen::recordOp(const char *op, Control c)
 {
-    // Every operation's name is four letters or more, and the first four differ.
-    m_hash = mixBytes(m_hash, op, 4);
-    m_hash = (m_hash ^ quint64(c)) * FnvPrime;
+    // Every operation's name is four letters or more, and the first four differ: they
+    // and the control go into the hash as one word.
+    quint32 head;
+    std::memcpy(&head, op, sizeof head);
+    m_hash = (m_hash ^ (quint64(head) << 32 | quint64(c))) * FnvPrime;
 }
 
 void FakeScreen::record(const char *op, Control c, const QString &text)
