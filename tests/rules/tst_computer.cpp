@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 LetterFlags usedExcept(QStringView free)
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void namesNothingWhenEveryLetterIsNamed();
     void announcesTheLetterThenNamesIt();
     void plusSectorAlwaysHits();
+    void knowsTheWordHalfTheTime_data();
+    void knowsTheWordHalfTheTime();
     void noLetterLeftPassesTheTurn();
 };
 
@@ -121,6 +125,41 @@ void TestComputer::plusSectorAlwaysHits()
         QCOMPARE(t.game.state().CurrentPlayer, 2);
         QVERIFY(!t.game.state().PlusActive);
     }
+}
+
+void TestComputer::knowsTheWordHalfTheTime_data()
+{
+    QTest::addColumn<int>("sector");
+    QTest::newRow("points") << 2;
+    QTest::newRow("prize") << 1;
+    QTest::newRow("doubling") << 11;
+}
+
+// The word is the single letter Я: the sure choice always names it, the blind
+// choice once in 32 times, so with a fair coin Я comes out in a share
+// p = 1/2 + 1/64 of the games. The bound is six standard deviations of that
+// binomial count either way: a fair player falls outside it by chance about once
+// in 500 million runs, whatever the seeds, while one that never chose sure (Я in
+// about 1/32 of the games) or always did (in all) lies over 40 of them away.
+void TestComputer::knowsTheWordHalfTheTime()
+{
+    QFETCH(int, sector);
+    const int games = 2000;
+    const double p = 0.5 + 0.5 / Alphabet::Size;
+    const double mean = games * p;
+    const double spread = 6 * std::sqrt(games * p * (1 - p));
+    const QString namedYa = QStringLiteral("2й игрок назвал букву Я");
+    int named = 0;
+    for (quint32 seed = 1; seed <= games; ++seed) {
+        TestGame t(QStringLiteral("МЕСТОИМЕНИЕ Я\r\n"), seed);
+        t.startWithPlayer(2);
+        QVERIFY(t.finishSpinOn(sector));
+        QVERIFY(!t.screen.messages.isEmpty());
+        named += t.screen.messages.first() == namedYa;
+    }
+    QVERIFY2(std::abs(named - mean) < spread,
+             qPrintable(QStringLiteral("Я named in %1 of %2 games, expected %3 ± %4")
+                            .arg(named).arg(games).arg(mean).arg(spread)));
 }
 
 void TestComputer::noLetterLeftPassesTheTurn()
