@@ -51,6 +51,8 @@ private Q_SLOTS:
     void solvingByLetters();
     void sayingTheWord_data();
     void sayingTheWord();
+    void wordLongerThanTheBoard_data();
+    void wordLongerThanTheBoard();
     void nextTourStartsAfresh();
     void nothingHappensAfterTheEnd();
 };
@@ -134,6 +136,58 @@ void TestTours::sayingTheWord()
     QCOMPARE(t.screen.closed(), !goesOn);
     if (!goesOn)
         QCOMPARE(t.screen.exitStatus(), 0);
+}
+
+void TestTours::wordLongerThanTheBoard_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: the human names letters instead
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("the 14 cells opened") << QString() << QStringList{ToTour2};
+    QTest::newRow("all 15 letters typed") << QStringLiteral("ВОДОНАГРЕВАТЕЛЬ") << QStringList{Right, ToTour2};
+    QTest::newRow("the 14 shown letters typed") << QStringLiteral("ВОДОНАГРЕВАТЕЛ") << QStringList{Wrong};
+}
+
+// A 15-letter word shows its first 14 letters. Its last letter, Ь, stands nowhere
+// else: opening the 14 cells solves the tour without it, yet a typed word needs it.
+void TestTours::wordLongerThanTheBoard()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    const QString word = QStringLiteral("ВОДОНАГРЕВАТЕЛЬ");
+    TestGame t(QStringLiteral("ТЕХНИКА ВОДОНАГРЕВАТЕЛЬ\r\n"));
+    t.startAndWaitForTurn();
+    for (int n = 1; n <= 14; ++n) {
+        QCOMPARE(t.screen.caption(Controls::cell(n)), QString(word[n - 1]));
+        QCOMPARE(t.screen.backColour(Controls::cell(n)), CellColour::Black);
+    }
+
+    if (typed.isEmpty()) {
+        QString named;
+        for (QChar letter : word.first(14)) {
+            if (named.contains(letter))
+                continue;
+            QVERIFY(t.screen.messages.isEmpty());
+            for (int n = 1; n <= 14; ++n)
+                QCOMPARE(t.screen.backColour(Controls::cell(n)),
+                         named.contains(word[n - 1]) ? CellColour::White : CellColour::Black);
+            QVERIFY(t.screen.isEnabled(Control::Command1));
+            QVERIFY(t.humanSpinsTo(3)); // 25 points
+            QVERIFY(t.screen.isVisible(Control::Frame1));
+            t.game.Letter_Click(Alphabet::indexOf(letter));
+            named += letter;
+        }
+        QCOMPARE(t.screen.caption(Control::PlayerScore), QString::number(14 * 25));
+    } else {
+        t.screen.onInput = [&](const QString &) { return typed; };
+        t.game.Command2_Click();
+    }
+
+    QCOMPARE(t.screen.messages, messages);
+    const bool goesOn = messages.last() == ToTour2;
+    QCOMPARE(t.screen.closed(), !goesOn);
+    if (goesOn)
+        QCOMPARE(t.screen.caption(Control::OrvoWords), QStringLiteral("Добро пожаловать во второй тур"));
 }
 
 void TestTours::nextTourStartsAfresh()
