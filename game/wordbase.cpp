@@ -14,6 +14,10 @@ namespace {
 
 constexpr qint64 ChunkBytes = 64 * 1024;
 
+// A base saved in an editor between the two passes is counted again; only one that
+// keeps changing this many times in a row ends the game.
+constexpr int CountsPerDraw = 4;
+
 const QString BaseFormatHint = QStringLiteral(
     "Каждая строка должна содержать тему, один пробел и слово из заглавных русских букв, "
     "например:\nЖИВОТНОЕ КОШКА");
@@ -82,9 +86,19 @@ void WordBase::setProblemReporter(std::function<void(const QString &)> report)
     m_report = std::move(report);
 }
 
+void WordBase::setBetweenPasses(std::function<void()> hook)
+{
+    m_betweenPasses = std::move(hook);
+}
+
 QString WordBase::shownName(const QString &path) const
 {
     return m_inMemory ? path : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+QString WordBase::readError(const QString &path) const
+{
+    return QStringLiteral("Ошибка чтения файла со словами для игры:\n%1").arg(shownName(path));
 }
 
 std::unique_ptr<QIODevice> WordBase::open(const QString &path, QString *error) const
@@ -144,7 +158,7 @@ bool WordBase::countRecords(const QString &path, Count *count, QString *error)
     });
     count->encoding = sniffed.value_or(Encoding::Windows1251);
     if (!read) {
-        *error = QStringLiteral("Ошибка чтения файла со словами для игры:\n%1").arg(shownName(path));
+        *error = readError(path);
         return false;
     }
     if (count->records == 0) {
@@ -159,31 +173,30 @@ bool WordBase::countRecords(const QString &path, Count *count, QString *error)
     return true;
 }
 
-std::optional<WordRecord> WordBase::fetchRecord(const QString &path, qint64 number, const Count &count,
-                                                QString *error) const
+WordBase::Fetch WordBase::fetchRecord(const QString &path, qint64 number, const Count &count,
+                                     QString *error) const
 {
     auto device = open(path, error);
-    if (!device)
-        return std::nullopt;
-    const bool unchanged = device->size() == count.size
-        && (m_inMemory || QFileInfo(path).lastModified() == count.modified);
+    // What is not the base that was counted, the draw counts again.
+    if (!device || device->size() != count.size
+        || (!m_inMemory && QFileInfo(path).lastModified() != count.modified))
+        return {std::nullopt, true};
     const RecordCheckpoints::Mark mark = count.checkpoints.before(number - 1);
-    std::optional<WordRecord> found;
+    Fetch fetch;
     qint64 index = mark.index;
     std::optional<Encoding> encoding = count.encoding;
-    const bool read = unchanged && device->seek(mark.offset)
+    const bool read = device->seek(mark.offset)
         && forEachRecord(*device, &encoding, [&](const RecordSplitter::Raw &raw, Encoding enc) {
                const RecordCheck check = checkRecord(raw, enc);
                if (check.problem || index++ < number - 1)
                    return true;
-               found = decodeRecord(raw.bytes, check.space, enc);
+               fetch.record = decodeRecord(raw.bytes, check.space, enc);
                return false;
            });
-    if (!read || !found) {
-        *error = QStringLiteral("Файл со словами для игры изменился во время чтения:\n%1").arg(shownName(path));
-        return std::nullopt;
-    }
-    return found;
+    if (!read)
+        *error = readError(path);
+    fetch.changed = read && !fetch.record;
+    return fetch;
 }
 
 WordBase::Draw WordBase::draw(Random &rng)
@@ -191,10 +204,19 @@ WordBase::Draw WordBase::draw(Random &rng)
     Draw result;
     // Both passes read the same place, chosen anew every tour.
     const QString path = m_inMemory ? m_places.value(0) : BaseLocator::firstExisting(m_places);
-    Count count;
-    if (!countRecords(path, &count, &result.error))
-        return result;
-    const qint64 number = qint64(rng.below(quint64(count.usable))) + 1;
-    result.record = fetchRecord(path, number, count, &result.error);
+    for (int counted = 0; counted < CountsPerDraw; ++counted) {
+        Count count;
+        if (!countRecords(path, &count, &result.error))
+            return result;
+        const qint64 number = qint64(rng.below(quint64(count.usable))) + 1;
+        if (m_betweenPasses)
+            m_betweenPasses();
+        Fetch fetch = fetchRecord(path, number, count, &result.error);
+        if (!fetch.changed) {
+            result.record = std::move(fetch.record);
+            return result;
+        }
+    }
+    result.error = QStringLiteral("Файл со словами для игры изменился во время чтения:\n%1").arg(shownName(path));
     return result;
 }
