@@ -125,6 +125,15 @@ void TestBadBases::answersEveryBadBase_data()
     QTest::newRow("40 letters") << int(Layout::File) << cp1251("ДЛИННОЕ " + forty + "\r\n") << "" << 0 << forty;
     QTest::newRow("a 10 MB line") << int(Layout::File) << (cat + QByteArray(10 * 1024 * 1024, '\xCA') + "\r\n") << ""
                                   << 1 << "КОШКА";
+    // The one good record is the last line, with no line break after it.
+    QTest::newRow("last line unbroken") << int(Layout::File) << cp1251("кошка\r\nЁЖ ЁЖ\r\nЖИВОТНОЕ КОШКА") << ""
+                                        << 2 << "КОШКА";
+    QTest::newRow("last line unbroken, UTF-8") << int(Layout::File)
+                                               << QStringLiteral("кошка\r\nЖИВОТНОЕ КОШКА").toUtf8() << "" << 1
+                                               << "КОШКА";
+    QTest::newRow("last line unbroken, past the first 64 KiB")
+        << int(Layout::File) << (cp1251("кошка\r\n").repeated(10000) + cp1251("ЖИВОТНОЕ КОШКА")) << "" << 10000
+        << "КОШКА";
     QTest::newRow("NUL bytes") << int(Layout::File) << (QByteArray("\0\0\0 \0\r\n", 7) + cat + QByteArray(64, '\0'))
                                << "" << 2 << "КОШКА";
     QByteArray binary(65536, Qt::Uninitialized);
