@@ -22,6 +22,14 @@ const QString BaseFormatHint = QStringLiteral(
     "Каждая строка должна содержать тему, один пробел и слово из заглавных русских букв, "
     "например:\nЖИВОТНОЕ КОШКА");
 
+// Whoever made an unusable base is sent to the checker, which names every line the
+// game skips (the game itself tells only standard error).
+QString withCheckerAdvice(const QString &message, const QString &shownPath)
+{
+    const QString argument = shownPath.contains(u' ') ? u'"' + shownPath + u'"' : shownPath;
+    return message + QStringLiteral("\n\nПроверить файл поможет команда:\nvertigrad-base check %1").arg(argument);
+}
+
 // Streams the records of a device from where it stands to visit(raw); visit returns
 // false to stop. With no encoding given, it is sniffed from the first chunk, whose
 // byte order mark is then passed over.
@@ -98,7 +106,8 @@ QString WordBase::shownName(const QString &path) const
 
 QString WordBase::readError(const QString &path) const
 {
-    return QStringLiteral("Ошибка чтения файла со словами для игры:\n%1").arg(shownName(path));
+    const QString shown = shownName(path);
+    return withCheckerAdvice(QStringLiteral("Ошибка чтения файла со словами для игры:\n%1").arg(shown), shown);
 }
 
 std::unique_ptr<QIODevice> WordBase::open(const QString &path, QString *error) const
@@ -161,16 +170,14 @@ bool WordBase::countRecords(const QString &path, Count *count, QString *error)
         *error = readError(path);
         return false;
     }
-    if (count->records == 0) {
-        *error = QStringLiteral("Файл со словами для игры пуст:\n%1\n\n%2").arg(shownName(path), BaseFormatHint);
-        return false;
-    }
-    if (count->usable == 0) {
-        *error = QStringLiteral("В файле со словами для игры нет ни одной подходящей записи:\n%1\n\n%2")
-                     .arg(shownName(path), BaseFormatHint);
-        return false;
-    }
-    return true;
+    if (count->usable > 0)
+        return true;
+    const QString shown = shownName(path);
+    const QString what = count->records == 0
+        ? QStringLiteral("Файл со словами для игры пуст:\n%1\n\n%2")
+        : QStringLiteral("В файле со словами для игры нет ни одной подходящей записи:\n%1\n\n%2");
+    *error = withCheckerAdvice(what.arg(shown, BaseFormatHint), shown);
+    return false;
 }
 
 WordBase::Fetch WordBase::fetchRecord(const QString &path, qint64 number, const Count &count,
