@@ -30,10 +30,12 @@ struct Outcome {
     int exitStatus;
 };
 
-Outcome play(const QString &path, const std::function<void(const QString &)> &onSkipped = {})
+Outcome play(const QString &path, const std::function<void(const QString &)> &onSkipped = {},
+             const std::function<void()> &betweenPasses = {})
 {
     FakeScreen screen;
     WordBase base(path);
+    base.setBetweenPasses(betweenPasses);
     Outcome out;
     base.setProblemReporter([&](const QString &line) {
         out.skipped.append(line);
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void readsAMillionRecords();
     void fileChangedBetweenThePasses_data();
     void fileChangedBetweenThePasses();
+    void savedBetweenThePasses_data();
+    void savedBetweenThePasses();
 
 private:
     QString writeBase(Layout layout, const QByteArray &bytes = {});
@@ -121,6 +125,15 @@ void TestBadBases::answersEveryBadBase_data()
     QTest::newRow("40 letters") << int(Layout::File) << cp1251("ДЛИННОЕ " + forty + "\r\n") << "" << 0 << forty;
     QTest::newRow("a 10 MB line") << int(Layout::File) << (cat + QByteArray(10 * 1024 * 1024, '\xCA') + "\r\n") << ""
                                   << 1 << "КОШКА";
+    // The one good record is the last line, with no line break after it.
+    QTest::newRow("last line unbroken") << int(Layout::File) << cp1251("кошка\r\nЁЖ ЁЖ\r\nЖИВОТНОЕ КОШКА") << ""
+                                        << 2 << "КОШКА";
+    QTest::newRow("last line unbroken, UTF-8") << int(Layout::File)
+                                               << QStringLiteral("кошка\r\nЖИВОТНОЕ КОШКА").toUtf8() << "" << 1
+                                               << "КОШКА";
+    QTest::newRow("last line unbroken, past the first 64 KiB")
+        << int(Layout::File) << (cp1251("кошка\r\n").repeated(10000) + cp1251("ЖИВОТНОЕ КОШКА")) << "" << 10000
+        << "КОШКА";
     QTest::newRow("NUL bytes") << int(Layout::File) << (QByteArray("\0\0\0 \0\r\n", 7) + cat + QByteArray(64, '\0'))
                                << "" << 2 << "КОШКА";
     QByteArray binary(65536, Qt::Uninitialized);
@@ -201,6 +214,62 @@ void TestBadBases::fileChangedBetweenThePasses()
     QVERIFY(out.messages.front().contains(QDir::toNativeSeparators(path)));
     QVERIFY(out.closed);
     QCOMPARE(out.exitStatus, 1);
+}
+
+void TestBadBases::savedBetweenThePasses_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QByteArray>>("saves"); // one after each counting pass
+    QTest::addColumn<QString>("says");             // the one message, or empty when the game plays
+    QTest::addColumn<QString>("word");
+
+    // Thousands of records, so that the marks of the count point far into the file.
+    QByteArray cats;
+    for (int i = 0; i < 5000; ++i)
+        cats += cp1251("ЖИВОТНОЕ КОШКА\r\n");
+    const QByteArray owl = cp1251("ПТИЦА СОВА\r\n");
+    const QByteArray fir = cp1251("ДЕРЕВО ЕЛЬ\r\n");
+    QTest::newRow("shorter") << cats << QList{owl} << "" << "СОВА";
+    QTest::newRow("longer") << owl << QList{cats} << "" << "КОШКА";
+    QTest::newRow("same size") << cp1251("ЖИВОТНОЕ КОШКА\r\n") << QList{cp1251("ЖИВОТНОЕ МЫШКА\r\n")} << ""
+                               << "МЫШКА";
+    QTest::newRow("saved twice") << cats << QList{owl, fir} << "" << "ЕЛЬ";
+    QTest::newRow("nothing usable left") << cats << QList{cp1251("кошка\r\n")}
+                                         << "нет ни одной подходящей записи" << "";
+    QTest::newRow("saved at every read") << cats << QList{owl, fir, owl, fir, owl, fir, owl, fir}
+                                         << "изменился во время чтения" << "";
+}
+
+// An editor saving the base while the game reads it: the tour comes from what was
+// saved, unless the file keeps changing at every read.
+void TestBadBases::savedBetweenThePasses()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QByteArray>, saves);
+    QFETCH(QString, says);
+    QFETCH(QString, word);
+    const QString path = writeBase(Layout::File, bytes);
+    qsizetype saved = 0;
+    const Outcome out = play(path, {}, [&] {
+        if (saved == saves.size())
+            return;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(saves[saved]), saves[saved].size());
+        QVERIFY(file.flush());
+        // A save of the same size is told apart by its time.
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(++saved), QFileDevice::FileModificationTime));
+    });
+
+    if (says.isEmpty()) {
+        QVERIFY2(out.messages.isEmpty(), qPrintable(out.messages.join(u'\n')));
+        QCOMPARE(saved, saves.size());
+        QCOMPARE(out.word, word);
+    } else {
+        QCOMPARE(out.messages.size(), 1);
+        QVERIFY2(out.messages.front().contains(says), qPrintable(out.messages.front()));
+        QVERIFY(out.closed);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBadBases)
