@@ -1,12 +1,16 @@
 // The word base that ships with the game: read by the game's own reader, every
-// line usable, enough words and themes, and every word spelled right.
+// line usable, enough words in enough themes of similar size for a player to
+// meet a word again only rarely, and every word spelled right.
 #include "wordbaseformat.h"
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <algorithm>
 
 class TestShippedBase : public QObject
 {
@@ -43,16 +47,27 @@ void TestShippedBase::everyLineIsARecord()
 
 void TestShippedBase::hasVarietyWithoutRepeats()
 {
-    QSet<QString> themes;
+    constexpr int MinRecords = 2000;
+    constexpr int MinThemes = 40;
+    constexpr int MinPerTheme = 30;
+    // No theme may come up much more often than another.
+    constexpr int MaxRatio = 3;
+
+    QMap<QString, int> perTheme;
     QSet<QString> words;
     for (const WordRecord &r : m_parsed.records) {
-        themes.insert(r.theme);
+        ++perTheme[r.theme];
         QVERIFY2(!words.contains(r.word), qPrintable(r.word));
         words.insert(r.word);
         QVERIFY2(r.word.size() >= 3 && r.word.size() <= 14, qPrintable(r.word));
     }
-    QVERIFY(words.size() >= 300);
-    QVERIFY(themes.size() >= 15);
+    QVERIFY2(words.size() >= MinRecords, qPrintable(QString::number(words.size())));
+    QVERIFY2(perTheme.size() >= MinThemes, qPrintable(QString::number(perTheme.size())));
+    const auto [smallest, largest] = std::minmax_element(perTheme.cbegin(), perTheme.cend());
+    QVERIFY2(*smallest >= MinPerTheme, qPrintable(smallest.key()));
+    QVERIFY2(*largest <= MaxRatio * *smallest,
+             qPrintable(QStringLiteral("%1 %2, %3 %4").arg(largest.key()).arg(*largest)
+                            .arg(smallest.key()).arg(*smallest)));
 }
 
 void TestShippedBase::wordsAreSpelledRight()
