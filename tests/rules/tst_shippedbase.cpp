@@ -1,6 +1,6 @@
 // The word base that ships with the game: read by the game's own reader, every
 // line usable, enough words and themes, and every word spelled right.
-#include "wordbaseformat.h"
+#include "parsedbase.h"
 
 #include <QFile>
 #include <QProcess>
