@@ -14,9 +14,21 @@ namespace {
 
 constexpr qint64 ChunkBytes = 64 * 1024;
 
+// A base saved in an editor between the two passes is counted again; only one that
+// keeps changing this many times in a row ends the game.
+constexpr int CountsPerDraw = 4;
+
 const QString BaseFormatHint = QStringLiteral(
     "Каждая строка должна содержать тему, один пробел и слово из заглавных русских букв, "
     "например:\nЖИВОТНОЕ КОШКА");
+
+// Whoever made an unusable base is sent to the checker, which names every line the
+// game skips (the game itself tells only standard error).
+QString withCheckerAdvice(const QString &message, const QString &shownPath)
+{
+    const QString argument = shownPath.contains(u' ') ? u'"' + shownPath + u'"' : shownPath;
+    return message + QStringLiteral("\n\nПроверить файл поможет команда:\nvertigrad-base check %1").arg(argument);
+}
 
 // Streams the records of a device from where it stands to visit(raw); visit returns
 // false to stop. With no encoding given, it is sniffed from the first chunk, whose
@@ -82,9 +94,20 @@ void WordBase::setProblemReporter(std::function<void(const QString &)> report)
     m_report = std::move(report);
 }
 
+void WordBase::setBetweenPasses(std::function<void()> hook)
+{
+    m_betweenPasses = std::move(hook);
+}
+
 QString WordBase::shownName(const QString &path) const
 {
     return m_inMemory ? path : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+QString WordBase::readError(const QString &path) const
+{
+    const QString shown = shownName(path);
+    return withCheckerAdvice(QStringLiteral("Ошибка чтения файла со словами для игры:\n%1").arg(shown), shown);
 }
 
 std::unique_ptr<QIODevice> WordBase::open(const QString &path, QString *error) const
@@ -144,46 +167,43 @@ bool WordBase::countRecords(const QString &path, Count *count, QString *error)
     });
     count->encoding = sniffed.value_or(Encoding::Windows1251);
     if (!read) {
-        *error = QStringLiteral("Ошибка чтения файла со словами для игры:\n%1").arg(shownName(path));
+        *error = readError(path);
         return false;
     }
-    if (count->records == 0) {
-        *error = QStringLiteral("Файл со словами для игры пуст:\n%1\n\n%2").arg(shownName(path), BaseFormatHint);
-        return false;
-    }
-    if (count->usable == 0) {
-        *error = QStringLiteral("В файле со словами для игры нет ни одной подходящей записи:\n%1\n\n%2")
-                     .arg(shownName(path), BaseFormatHint);
-        return false;
-    }
-    return true;
+    if (count->usable > 0)
+        return true;
+    const QString shown = shownName(path);
+    const QString what = count->records == 0
+        ? QStringLiteral("Файл со словами для игры пуст:\n%1\n\n%2")
+        : QStringLiteral("В файле со словами для игры нет ни одной подходящей записи:\n%1\n\n%2");
+    *error = withCheckerAdvice(what.arg(shown, BaseFormatHint), shown);
+    return false;
 }
 
-std::optional<WordRecord> WordBase::fetchRecord(const QString &path, qint64 number, const Count &count,
-                                                QString *error) const
+WordBase::Fetch WordBase::fetchRecord(const QString &path, qint64 number, const Count &count,
+                                     QString *error) const
 {
     auto device = open(path, error);
-    if (!device)
-        return std::nullopt;
-    const bool unchanged = device->size() == count.size
-        && (m_inMemory || QFileInfo(path).lastModified() == count.modified);
+    // What is not the base that was counted, the draw counts again.
+    if (!device || device->size() != count.size
+        || (!m_inMemory && QFileInfo(path).lastModified() != count.modified))
+        return {std::nullopt, true};
     const RecordCheckpoints::Mark mark = count.checkpoints.before(number - 1);
-    std::optional<WordRecord> found;
+    Fetch fetch;
     qint64 index = mark.index;
     std::optional<Encoding> encoding = count.encoding;
-    const bool read = unchanged && device->seek(mark.offset)
+    const bool read = device->seek(mark.offset)
         && forEachRecord(*device, &encoding, [&](const RecordSplitter::Raw &raw, Encoding enc) {
                const RecordCheck check = checkRecord(raw, enc);
                if (check.problem || index++ < number - 1)
                    return true;
-               found = decodeRecord(raw.bytes, check.space, enc);
+               fetch.record = decodeRecord(raw.bytes, check.space, enc);
                return false;
            });
-    if (!read || !found) {
-        *error = QStringLiteral("Файл со словами для игры изменился во время чтения:\n%1").arg(shownName(path));
-        return std::nullopt;
-    }
-    return found;
+    if (!read)
+        *error = readError(path);
+    fetch.changed = read && !fetch.record;
+    return fetch;
 }
 
 WordBase::Draw WordBase::draw(Random &rng)
@@ -191,10 +211,19 @@ WordBase::Draw WordBase::draw(Random &rng)
     Draw result;
     // Both passes read the same place, chosen anew every tour.
     const QString path = m_inMemory ? m_places.value(0) : BaseLocator::firstExisting(m_places);
-    Count count;
-    if (!countRecords(path, &count, &result.error))
-        return result;
-    const qint64 number = qint64(rng.below(quint64(count.usable))) + 1;
-    result.record = fetchRecord(path, number, count, &result.error);
+    for (int counted = 0; counted < CountsPerDraw; ++counted) {
+        Count count;
+        if (!countRecords(path, &count, &result.error))
+            return result;
+        const qint64 number = qint64(rng.below(quint64(count.usable))) + 1;
+        if (m_betweenPasses)
+            m_betweenPasses();
+        Fetch fetch = fetchRecord(path, number, count, &result.error);
+        if (!fetch.changed) {
+            result.record = std::move(fetch.record);
+            return result;
+        }
+    }
+    result.error = QStringLiteral("Файл со словами для игры изменился во время чтения:\n%1").arg(shownName(path));
     return result;
 }

@@ -18,8 +18,8 @@ class Random;
 
 // The word base as the game reads it at every tour: one pass counts the usable
 // records and marks where some of them start, then the drawn one is fetched from the
-// nearest mark before it. Nothing of the base is kept between tours, and what a draw
-// keeps does not grow with the base.
+// nearest mark before it. A base that changed in between is counted again. Nothing of
+// the base is kept between tours, and what a draw keeps does not grow with the base.
 //
 // A base may be looked for in several places: every tour takes the first of them
 // where something exists, so a base put in place during a game is read next tour.
@@ -40,6 +40,10 @@ public:
     // Skipped records are reported once per base, one line each; stderr by default.
     void setProblemReporter(std::function<void(const QString &)> report);
 
+    // Runs between the counting and the fetching pass of every draw, where a test
+    // rewrites the base as an editor saving it during a game would.
+    void setBetweenPasses(std::function<void()> hook);
+
 private:
     struct Count {
         qint64 usable = 0;
@@ -51,15 +55,21 @@ private:
         QDateTime modified;
     };
 
+    struct Fetch {
+        std::optional<WordRecord> record;
+        bool changed = false; // the base is not what was counted: count it again
+    };
+
     std::unique_ptr<QIODevice> open(const QString &path, QString *error) const;
     bool countRecords(const QString &path, Count *count, QString *error);
-    std::optional<WordRecord> fetchRecord(const QString &path, qint64 number, const Count &count,
-                                          QString *error) const;
+    Fetch fetchRecord(const QString &path, qint64 number, const Count &count, QString *error) const;
     QString shownName(const QString &path) const;
+    QString readError(const QString &path) const;
 
     QStringList m_places;
     QByteArray m_bytes;
     bool m_inMemory = false;
     QSet<QString> m_problemsReported; // places whose skipped records were reported
     std::function<void(const QString &)> m_report;
+    std::function<void()> m_betweenPasses;
 };

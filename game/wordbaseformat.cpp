@@ -1,8 +1,8 @@
 #include "wordbaseformat.h"
 
-#include <cstring>
+#include "windows1251.h"
 
-#include <iconv.h>
+#include <cstring>
 
 namespace {
 
@@ -99,28 +99,14 @@ bool wordIsCapitals(QByteArrayView word, Encoding encoding)
     return true;
 }
 
-// The C library's converter: Qt's own goes through ICU for Windows-1251, whose code
-// and tables would cost the game some 3 MiB of memory for one record per tour.
+// Qt's own converter goes through ICU for Windows-1251, whose code and tables would
+// cost the game some 3 MiB of memory for one record per tour.
 QString decode1251(QByteArrayView bytes)
 {
-    static const iconv_t converter = iconv_open("UTF-16LE", "CP1251");
-    QString text(bytes.size(), Qt::Uninitialized); // one UTF-16 unit a byte
-    if (converter == iconv_t(-1))
-        return QString::fromLatin1(bytes);
-    char *in = const_cast<char *>(bytes.data());
-    size_t inLeft = size_t(bytes.size());
-    char *out = reinterpret_cast<char *>(text.data());
-    size_t outLeft = size_t(text.size()) * 2;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    // Only the unassigned byte 0x98 can stop it, and no accepted record holds one.
-    while (inLeft > 0 && iconv(converter, &in, &inLeft, &out, &outLeft) == size_t(-1)) {
-        if (inLeft == 0 || outLeft < 2)
-            break;
-        ++in, --inLeft;
-        *reinterpret_cast<char16_t *>(out) = QChar::ReplacementCharacter;
-        out += 2, outLeft -= 2;
-    }
-    text.truncate(text.size() - qsizetype(outLeft / 2));
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (char b : bytes)
+        *out++ = Windows1251::toUnicode(uchar(b));
     return text;
 }
 

@@ -21,10 +21,12 @@ struct Outcome {
     int exitStatus;
 };
 
-Outcome play(const QString &path, const std::function<void(const QString &)> &onSkipped = {})
+Outcome play(const QString &path, const std::function<void(const QString &)> &onSkipped = {},
+             const std::function<void()> &betweenPasses = {})
 {
     FakeScreen screen;
     WordBase base(path);
+    base.setBetweenPasses(betweenPasses);
     Outcome out;
     base.setProblemReporter([&](const QString &line) {
         out.skipped.append(line);
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void readsAMillionRecords();
     void fileChangedBetweenThePasses_data();
     void fileChangedBetweenThePasses();
+    void savedBetweenThePasses_data();
+    void savedBetweenThePasses();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -148,6 +152,62 @@ void TestBadBases::fileChangedBetweenThePasses()
     QVERIFY(out.messages.front().contains(QDir::toNativeSeparators(path)));
     QVERIFY(out.closed);
     QCOMPARE(out.exitStatus, 1);
+}
+
+void TestBadBases::savedBetweenThePasses_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QByteArray>>("saves"); // one after each counting pass
+    QTest::addColumn<QString>("says");             // the one message, or empty when the game plays
+    QTest::addColumn<QString>("word");
+
+    // Thousands of records, so that the marks of the count point far into the file.
+    QByteArray cats;
+    for (int i = 0; i < 5000; ++i)
+        cats += cp1251("ЖИВОТНОЕ КОШКА\r\n");
+    const QByteArray owl = cp1251("ПТИЦА СОВА\r\n");
+    const QByteArray fir = cp1251("ДЕРЕВО ЕЛЬ\r\n");
+    QTest::newRow("shorter") << cats << QList{owl} << "" << "СОВА";
+    QTest::newRow("longer") << owl << QList{cats} << "" << "КОШКА";
+    QTest::newRow("same size") << cp1251("ЖИВОТНОЕ КОШКА\r\n") << QList{cp1251("ЖИВОТНОЕ МЫШКА\r\n")} << ""
+                               << "МЫШКА";
+    QTest::newRow("saved twice") << cats << QList{owl, fir} << "" << "ЕЛЬ";
+    QTest::newRow("nothing usable left") << cats << QList{cp1251("кошка\r\n")}
+                                         << "нет ни одной подходящей записи" << "";
+    QTest::newRow("saved at every read") << cats << QList{owl, fir, owl, fir, owl, fir, owl, fir}
+                                         << "изменился во время чтения" << "";
+}
+
+// An editor saving the base while the game reads it: the tour comes from what was
+// saved, unless the file keeps changing at every read.
+void TestBadBases::savedBetweenThePasses()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QByteArray>, saves);
+    QFETCH(QString, says);
+    QFETCH(QString, word);
+    const QString path = layOutBase(m_dir->path(), BaseLayout::File, bytes);
+    qsizetype saved = 0;
+    const Outcome out = play(path, {}, [&] {
+        if (saved == saves.size())
+            return;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(saves[saved]), saves[saved].size());
+        QVERIFY(file.flush());
+        // A save of the same size is told apart by its time.
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(++saved), QFileDevice::FileModificationTime));
+    });
+
+    if (says.isEmpty()) {
+        QVERIFY2(out.messages.isEmpty(), qPrintable(out.messages.join(u'\n')));
+        QCOMPARE(saved, saves.size());
+        QCOMPARE(out.word, word);
+    } else {
+        QCOMPARE(out.messages.size(), 1);
+        QVERIFY2(out.messages.front().contains(says), qPrintable(out.messages.front()));
+        QVERIFY(out.closed);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBadBases)

@@ -215,27 +215,38 @@ void TestWordBase::reportsSkippedRecordsOncePerBase()
 void TestWordBase::explainsUnusableBases_data()
 {
     QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("folder"); // that holds Gamedata/
     QTest::addColumn<QString>("says");
-    QTest::newRow("no folder") << QStringLiteral("none") << QStringLiteral("Не найден файл");
-    QTest::newRow("no file") << QStringLiteral("folder") << QStringLiteral("Не найден файл");
-    QTest::newRow("a folder") << QStringLiteral("dir") << QStringLiteral("найдена папка");
-    QTest::newRow("empty") << QStringLiteral("file:") << QStringLiteral("пуст");
-    QTest::newRow("blank lines") << QStringLiteral("file:\r\n\r\n\r\n") << QStringLiteral("нет ни одной подходящей записи");
-    QTest::newRow("bad records") << QStringLiteral("file:кошка\r\nЁЖ ЁЖ") << QStringLiteral("нет ни одной подходящей записи");
-    QTest::newRow("binary") << QStringLiteral("binary") << QStringLiteral("нет ни одной подходящей записи");
+    QTest::addColumn<bool>("checker"); // whether the message sends the author to the checker
+    const QString plain = QStringLiteral("игра");
+    QTest::newRow("no folder") << QStringLiteral("none") << plain << QStringLiteral("Не найден файл") << false;
+    QTest::newRow("no file") << QStringLiteral("folder") << plain << QStringLiteral("Не найден файл") << false;
+    QTest::newRow("a folder") << QStringLiteral("dir") << plain << QStringLiteral("найдена папка") << false;
+    QTest::newRow("empty") << QStringLiteral("file:") << plain << QStringLiteral("пуст") << true;
+    QTest::newRow("blank lines") << QStringLiteral("file:\r\n\r\n\r\n") << plain
+                                 << QStringLiteral("нет ни одной подходящей записи") << true;
+    QTest::newRow("bad records") << QStringLiteral("file:кошка\r\nЁЖ ЁЖ") << plain
+                                 << QStringLiteral("нет ни одной подходящей записи") << true;
+    QTest::newRow("binary") << QStringLiteral("binary") << plain << QStringLiteral("нет ни одной подходящей записи")
+                            << true;
+    QTest::newRow("a space in the path") << QStringLiteral("file:кошка") << QStringLiteral("моя игра")
+                                         << QStringLiteral("нет ни одной подходящей записи") << true;
 }
 
 void TestWordBase::explainsUnusableBases()
 {
     QFETCH(QString, setup);
+    QFETCH(QString, folder);
     QFETCH(QString, says);
+    QFETCH(bool, checker);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("Gamedata/base.dat"));
+    const QString gamedata = folder + QStringLiteral("/Gamedata");
+    const QString path = dir.filePath(gamedata + QStringLiteral("/base.dat"));
     if (setup != u"none")
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Gamedata")));
+        QVERIFY(QDir(dir.path()).mkpath(gamedata));
     if (setup == u"dir")
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Gamedata/base.dat")));
+        QVERIFY(QDir(dir.path()).mkpath(gamedata + QStringLiteral("/base.dat")));
     if (setup.startsWith(u"file:") || setup == u"binary") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -256,7 +267,13 @@ void TestWordBase::explainsUnusableBases()
     const WordBase::Draw draw = base.draw(rng);
     QVERIFY(!draw.record);
     QVERIFY2(draw.error.contains(says), qPrintable(draw.error));
-    QVERIFY2(draw.error.contains(QDir::toNativeSeparators(path)), "the message names the file");
+    const QString shown = QDir::toNativeSeparators(path);
+    QVERIFY2(draw.error.contains(shown), "the message names the file");
+    // The command can be pasted into a shell as it stands.
+    const QString command = QStringLiteral("vertigrad-base check ")
+        + (shown.contains(u' ') ? u'"' + shown + u'"' : shown);
+    QCOMPARE(draw.error.endsWith(u'\n' + command), checker);
+    QCOMPARE(draw.error.contains(QStringLiteral("vertigrad-base")), checker);
 }
 
 // A line of megabytes is skipped as too long without being held in memory.

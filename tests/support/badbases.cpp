@@ -39,6 +39,11 @@ QList<BadBase> badBases()
          QStringLiteral("ПРЕДПРИНИМАТЕЛЬ")},
         {"40 letters", File, cp1251(QStringLiteral("ДЛИННОЕ ") + forty + QStringLiteral("\r\n")), {}, 0, forty},
         {"a 10 MB line", File, cat + QByteArray(10 * 1024 * 1024, '\xCA') + "\r\n", {}, 1, kot},
+        // The one good record is the last line, with no line break after it.
+        {"last line unbroken", File, cp1251(QStringLiteral("кошка\r\nЁЖ ЁЖ\r\nЖИВОТНОЕ КОШКА")), {}, 2, kot},
+        {"last line unbroken, UTF-8", File, QStringLiteral("кошка\r\nЖИВОТНОЕ КОШКА").toUtf8(), {}, 1, kot},
+        {"last line unbroken, past the first 64 KiB", File,
+         cp1251(QStringLiteral("кошка\r\n")).repeated(10000) + cp1251(QStringLiteral("ЖИВОТНОЕ КОШКА")), {}, 10000, kot},
         {"NUL bytes", File, QByteArray("\0\0\0 \0\r\n", 7) + cat + QByteArray(64, '\0'), {}, 2, kot},
         {"random binary", File, binary, none, -1, {}},
     };
