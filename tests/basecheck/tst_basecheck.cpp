@@ -3,10 +3,9 @@
 // file, and writes copies that convert back byte for byte.
 #include "badbases.h"
 #include "parsedbase.h"
-#include "wordbase.h"
 #include "random.h"
+#include "wordbase.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -166,8 +165,10 @@ void TestBaseCheck::remarksLeaveTheStatus()
                                        "СЛОВО ПРЕДПРИНИМАТЕЛЬСТВО\r\nЖИВОТНОЕ ЛЕВ\r\n"));
     const Run run = runChecker({"check", path("base.dat")});
     QCOMPARE(run.status, 0);
-    for (const char *remark : {"    ЖИВОТНОЕ: 2\n    ПТИЦА: 1\n    СЛОВО: 2\n", "    КОШКА: строки 1 (ЖИВОТНОЕ), 2 (ПТИЦА)\n",
-                               "    строка 3: ОН (букв: 2)\n", "    строка 4: ПРЕДПРИНИМАТЕЛЬСТВО (букв: 19)\n"}) {
+    for (const char *remark : {"    ЖИВОТНОЕ: 2\n    ПТИЦА: 1\n    СЛОВО: 2\n",
+                               "    КОШКА: строки 1 (ЖИВОТНОЕ), 2 (ПТИЦА)\n",
+                               "    строка 3: ОН (букв: 2)\n",
+                               "    строка 4: ПРЕДПРИНИМАТЕЛЬСТВО (букв: 19)\n"}) {
         QVERIFY2(run.out.contains(QString::fromUtf8(remark)), qPrintable(run.out));
     }
     QVERIFY(!run.out.contains("замечаний нет"));
@@ -214,8 +215,8 @@ void TestBaseCheck::copiesKeepEveryByte()
     const Run out = runChecker({"check", path("base"), there, path("copy")});
     QVERIFY2(out.status != 3 && QFile::exists(path("copy")), qPrintable(out.err));
     // Qt's own converters, which the checker does not use, tell what the copy must hold.
-    const QByteArray copy = utf8 ? cp1251(QString::fromUtf8(bytes.sliced(3)))
-                                 : "\xEF\xBB\xBF" + QStringDecoder("windows-1251").decode(bytes).operator QString().toUtf8();
+    const QString text = utf8 ? QString::fromUtf8(bytes.sliced(3)) : QStringDecoder("windows-1251").decode(bytes);
+    const QByteArray copy = utf8 ? cp1251(text) : "\xEF\xBB\xBF" + text.toUtf8();
     QCOMPARE(readFile(path("copy")), copy);
     const Run in = runChecker({"check", path("copy"), back, path("back")});
     QVERIFY2(in.status != 3, qPrintable(in.err));
@@ -261,7 +262,8 @@ void TestBaseCheck::findsWordsSpelledWithYo()
 {
     if (QStandardPaths::findExecutable("hunspell").isEmpty())
         QSKIP("skipped: hunspell not installed");
-    writeFile(path("base.dat"), cp1251("ДЕРЕВО ЕЛКА\r\nЖИВОТНОЕ КОТ\r\nЖИВОТНОЕ ЛЕВ\r\nДЕРЕВО БЕРЕЗА\r\nНЕБО НЕБО\r\n"));
+    writeFile(path("base.dat"),
+              cp1251("ДЕРЕВО ЕЛКА\r\nЖИВОТНОЕ КОТ\r\nЖИВОТНОЕ ЛЕВ\r\nДЕРЕВО БЕРЕЗА\r\nНЕБО НЕБО\r\n"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DICPATH", YO_DICTIONARY_DIR);
     const Run run = runChecker({"check", path("base.dat")}, env);
@@ -279,7 +281,8 @@ void TestBaseCheck::saysWhenTheYoCheckIsNotDone()
     env.insert("PATH", m_dir->path()); // no hunspell there
     const Run run = runChecker({"check", path("base.dat")}, env);
     QCOMPARE(run.status, 0);
-    QVERIFY2(run.out.contains("\nПроверка слов с Е, которые пишутся с Ё, не сделана: не установлена программа hunspell"),
+    QVERIFY2(run.out.contains("\nПроверка слов с Е, которые пишутся с Ё, не сделана: "
+                              "не установлена программа hunspell"),
              qPrintable(run.out));
 }
 

@@ -43,7 +43,8 @@ QList<BadBase> badBases()
         {"last line unbroken", File, cp1251(QStringLiteral("кошка\r\nЁЖ ЁЖ\r\nЖИВОТНОЕ КОШКА")), {}, 2, kot},
         {"last line unbroken, UTF-8", File, QStringLiteral("кошка\r\nЖИВОТНОЕ КОШКА").toUtf8(), {}, 1, kot},
         {"last line unbroken, past the first 64 KiB", File,
-         cp1251(QStringLiteral("кошка\r\n")).repeated(10000) + cp1251(QStringLiteral("ЖИВОТНОЕ КОШКА")), {}, 10000, kot},
+         cp1251(QStringLiteral("кошка\r\n")).repeated(10000) + cp1251(QStringLiteral("ЖИВОТНОЕ КОШКА")), {}, 10000,
+         kot},
         {"NUL bytes", File, QByteArray("\0\0\0 \0\r\n", 7) + cat + QByteArray(64, '\0'), {}, 2, kot},
         {"random binary", File, binary, none, -1, {}},
     };
