@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordbaseformat.h"
+#include "parsedbase.h"
 
 // A second reading of the word base format, as plain as it can be written: the whole
 // file at once, split with string operations, records judged on decoded text. It

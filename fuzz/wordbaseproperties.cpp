@@ -1,5 +1,6 @@
 #include "wordbaseproperties.h"
 
+#include "parsedbase.h"
 #include "plainreading.h"
 #include "random.h"
 #include "wordbase.h"

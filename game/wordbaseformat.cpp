@@ -110,11 +110,6 @@ QString decode1251(QByteArrayView bytes)
     return text;
 }
 
-QString decode(QByteArrayView bytes, Encoding encoding)
-{
-    return encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : decode1251(bytes);
-}
-
 } // namespace
 
 QString describe(RecordProblem problem)
@@ -196,27 +191,12 @@ RecordCheck checkRecord(const RecordSplitter::Raw &raw, Encoding encoding)
     return {std::nullopt, space};
 }
 
-WordRecord decodeRecord(QByteArrayView bytes, qsizetype space, Encoding encoding)
+QString decodeText(QByteArrayView bytes, Encoding encoding)
 {
-    return {decode(bytes.first(space), encoding), decode(bytes.sliced(space + 1), encoding)};
+    return encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : decode1251(bytes);
 }
 
-ParsedBase parseWordBase(QByteArrayView bytes)
+WordRecord decodeRecord(QByteArrayView bytes, qsizetype space, Encoding encoding)
 {
-    ParsedBase parsed;
-    parsed.encoding = detectEncoding(bytes.first(std::min(bytes.size(), EncodingSniffBytes)),
-                                     bytes.size() <= EncodingSniffBytes);
-    if (parsed.encoding == Encoding::Utf8)
-        bytes = bytes.sliced(byteOrderMarkLength(bytes));
-    RecordSplitter splitter;
-    auto take = [&](const RecordSplitter::Raw &raw) {
-        const RecordCheck check = checkRecord(raw, parsed.encoding);
-        if (check.problem)
-            parsed.problems.append({raw.line, *check.problem});
-        else
-            parsed.records.append(decodeRecord(raw.bytes, check.space, parsed.encoding));
-    };
-    splitter.feed(bytes, take);
-    splitter.finish(take);
-    return parsed;
+    return {decodeText(bytes.first(space), encoding), decodeText(bytes.sliced(space + 1), encoding)};
 }

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 
 #include <array>
@@ -94,19 +93,7 @@ struct RecordCheck {
 };
 RecordCheck checkRecord(const RecordSplitter::Raw &raw, Encoding encoding);
 WordRecord decodeRecord(QByteArrayView bytes, qsizetype space, Encoding encoding);
-
-struct ParsedBase {
-    struct Problem {
-        qint64 line;
-        RecordProblem problem;
-    };
-    Encoding encoding = Encoding::Windows1251;
-    QList<WordRecord> records;
-    QList<Problem> problems;
-};
-
-// The whole base at once: what the game would accept and what it would skip.
-ParsedBase parseWordBase(QByteArrayView bytes);
+QString decodeText(QByteArrayView bytes, Encoding encoding);
 
 template <typename Sink>
 void RecordSplitter::feed(QByteArrayView chunk, Sink &&sink)

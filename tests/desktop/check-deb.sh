@@ -1,6 +1,7 @@
 #!/bin/sh
 # Packs the build with cpack -G DEB and checks the package: the installed files
-# under /usr, the menu entry, and the dependencies a fresh Debian needs to start it.
+# under /usr (the game and its base checker), the menu entry, and the dependencies a
+# fresh Debian needs to start it.
 #   check-deb.sh BUILD_DIR WORK_DIR APP_ID
 set -eu
 build=$1 work=$2 id=$3
@@ -12,7 +13,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
 }
 deb=$(ls "$work"/vertigrad_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/vertigrad ./usr/share/vertigrad/Gamedata/base.dat \
+for path in ./usr/bin/vertigrad ./usr/bin/vertigrad-base ./usr/share/vertigrad/Gamedata/base.dat \
             "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
             "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     echo "$contents" | grep -qx "$path" || { echo "the package lacks $path" >&2; exit 1; }
@@ -26,4 +27,9 @@ done
 dpkg-deb -x "$deb" "$work/root"
 exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/$id.desktop")
 [ -x "$work/root/usr/bin/$exec_line" ] || { echo "Exec=$exec_line is not in /usr/bin" >&2; exit 1; }
+# The packed checker, stripped, still runs and answers in Russian.
+"$work/root/usr/bin/vertigrad-base" --help | grep -q "^Использование: vertigrad-base check" || {
+    echo "the packed vertigrad-base does not print its help" >&2
+    exit 1
+}
 echo "$(basename "$deb"): Depends: $depends"

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the build into a fresh prefix and checks that exactly the desktop
-# program's files land there.   check-install.sh BUILD_DIR PREFIX APP_ID
+# program's files land there, and that the installed checker finds the installed
+# base clean.   check-install.sh BUILD_DIR PREFIX APP_ID
 set -eu
 build=$1 prefix=$2 id=$3
 rm -rf "$prefix"
@@ -8,6 +9,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 found=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 wanted=$(LC_ALL=C sort <<EOF_LIST
 bin/vertigrad
+bin/vertigrad-base
 share/vertigrad/Gamedata/base.dat
 share/applications/$id.desktop
 share/metainfo/$id.metainfo.xml
@@ -28,7 +30,14 @@ if [ "$found" != "$wanted" ]; then
     diff -u "$prefix.wanted" "$prefix.found" >&2 || true
     exit 1
 fi
-[ -x "$prefix/bin/vertigrad" ] || { echo "bin/vertigrad is not executable" >&2; exit 1; }
+for program in vertigrad vertigrad-base; do
+    [ -x "$prefix/bin/$program" ] || { echo "bin/$program is not executable" >&2; exit 1; }
+done
+"$prefix/bin/vertigrad-base" check "$prefix/share/vertigrad/Gamedata/base.dat" >"$prefix.check" || {
+    echo "vertigrad-base does not find the installed base clean:" >&2
+    cat "$prefix.check" >&2
+    exit 1
+}
 cmp "$prefix/share/vertigrad/Gamedata/base.dat" "$(dirname "$0")/../../Gamedata/base.dat"
 # Each icon is the size its folder says.
 for size in 16 24 32 48 64 128 256; do

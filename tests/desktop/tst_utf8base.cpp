@@ -1,6 +1,7 @@
 // A word base saved as UTF-8 (with or without a byte order mark, with either line
 // end) holds the same records as the shipped Windows-1251 base, and the game draws
 // the same words from it.
+#include "parsedbase.h"
 #include "random.h"
 #include "wordbase.h"
 #include "wordbaseformat.h"

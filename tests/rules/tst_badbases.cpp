@@ -1,26 +1,17 @@
 // Every kind of broken word base, met the way a player meets it: the game either
 // plays with what is usable (and says what it skipped) or explains in one message
 // what is wrong with which file, and ends.
+#include "badbases.h"
 #include "fakescreen.h"
 #include "game.h"
 #include "wordbase.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QByteArray cp1251(const QString &text)
-{
-    return QStringEncoder("windows-1251").encode(text);
-}
-
-// How a case lays out Gamedata/ in an empty folder.
-enum class Layout { NoFolder, NoFile, FolderInstead, File };
 
 struct Outcome {
     QStringList messages;
@@ -69,8 +60,6 @@ private Q_SLOTS:
     void savedBetweenThePasses();
 
 private:
-    QString writeBase(Layout layout, const QByteArray &bytes = {});
-
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -78,22 +67,6 @@ void TestBadBases::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-}
-
-QString TestBadBases::writeBase(Layout layout, const QByteArray &bytes)
-{
-    const QString path = m_dir->filePath(QStringLiteral("Gamedata/base.dat"));
-    QDir root(m_dir->path());
-    if (layout != Layout::NoFolder)
-        root.mkdir(QStringLiteral("Gamedata"));
-    if (layout == Layout::FolderInstead)
-        root.mkpath(QStringLiteral("Gamedata/base.dat"));
-    if (layout == Layout::File) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the base");
-    }
-    return path;
 }
 
 void TestBadBases::answersEveryBadBase_data()
@@ -104,43 +77,8 @@ void TestBadBases::answersEveryBadBase_data()
     QTest::addColumn<int>("skipped");     // records reported as skipped
     QTest::addColumn<QString>("word");    // the word laid out when the game plays
 
-    const QByteArray cat = cp1251("ЖИВОТНОЕ КОШКА\r\n");
-    auto file = [](const QByteArray &b) { return b; };
-    QTest::newRow("no Gamedata folder") << int(Layout::NoFolder) << QByteArray() << "Не найден файл" << 0 << "";
-    QTest::newRow("no file") << int(Layout::NoFile) << QByteArray() << "Не найден файл" << 0 << "";
-    QTest::newRow("a folder named base.dat") << int(Layout::FolderInstead) << QByteArray() << "найдена папка" << 0 << "";
-    QTest::newRow("empty file") << int(Layout::File) << QByteArray() << "пуст" << 0 << "";
-    QTest::newRow("only blank lines") << int(Layout::File) << QByteArray("\r\n\r\n\n") << "нет ни одной подходящей записи" << 3 << "";
-    QTest::newRow("only bad records") << int(Layout::File) << cp1251("кошка\r\nЁЖ ЁЖ\r\nCAT DOG\r\n")
-                                      << "нет ни одной подходящей записи" << 3 << "";
-    QTest::newRow("no space") << int(Layout::File) << file(cp1251("ЖИВОТНОЕКОШКА\r\n") + cat) << "" << 1 << "КОШКА";
-    QTest::newRow("empty word") << int(Layout::File) << file(cp1251("ЖИВОТНОЕ \r\n") + cat) << "" << 1 << "КОШКА";
-    QTest::newRow("small letters") << int(Layout::File) << file(cp1251("ЖИВОТНОЕ кошка\r\n") + cat) << "" << 1 << "КОШКА";
-    QTest::newRow("Ё") << int(Layout::File) << file(cp1251("ЖИВОТНОЕ ЁЖИК\r\n") + cat) << "" << 1 << "КОШКА";
-    QTest::newRow("Latin letters") << int(Layout::File) << file(cp1251("ЖИВОТНОЕ KOШKA\r\n") + cat) << "" << 1 << "КОШКА";
-    QTest::newRow("digits") << int(Layout::File) << file(cp1251("ЧИСЛО 42\r\n") + cat) << "" << 1 << "КОШКА";
-    QTest::newRow("hyphen") << int(Layout::File) << file(cp1251("ПТИЦА ЖАР-ПТИЦА\r\n") + cat) << "" << 1 << "КОШКА";
-    QTest::newRow("15 letters") << int(Layout::File) << cp1251("СЛОВО ПРЕДПРИНИМАТЕЛЬ\r\n") << "" << 0 << "ПРЕДПРИНИМАТЕЛЬ";
-    const QString forty = QString(40, u'Ж');
-    QTest::newRow("40 letters") << int(Layout::File) << cp1251("ДЛИННОЕ " + forty + "\r\n") << "" << 0 << forty;
-    QTest::newRow("a 10 MB line") << int(Layout::File) << (cat + QByteArray(10 * 1024 * 1024, '\xCA') + "\r\n") << ""
-                                  << 1 << "КОШКА";
-    // The one good record is the last line, with no line break after it.
-    QTest::newRow("last line unbroken") << int(Layout::File) << cp1251("кошка\r\nЁЖ ЁЖ\r\nЖИВОТНОЕ КОШКА") << ""
-                                        << 2 << "КОШКА";
-    QTest::newRow("last line unbroken, UTF-8") << int(Layout::File)
-                                               << QStringLiteral("кошка\r\nЖИВОТНОЕ КОШКА").toUtf8() << "" << 1
-                                               << "КОШКА";
-    QTest::newRow("last line unbroken, past the first 64 KiB")
-        << int(Layout::File) << (cp1251("кошка\r\n").repeated(10000) + cp1251("ЖИВОТНОЕ КОШКА")) << "" << 10000
-        << "КОШКА";
-    QTest::newRow("NUL bytes") << int(Layout::File) << (QByteArray("\0\0\0 \0\r\n", 7) + cat + QByteArray(64, '\0'))
-                               << "" << 2 << "КОШКА";
-    QByteArray binary(65536, Qt::Uninitialized);
-    QRandomGenerator noise(42);
-    for (char &b : binary)
-        b = char(noise.bounded(256));
-    QTest::newRow("random binary") << int(Layout::File) << binary << "нет ни одной подходящей записи" << -1 << "";
+    for (const BadBase &base : badBases())
+        QTest::newRow(base.name) << int(base.layout) << base.bytes << base.says << base.skipped << base.word;
 }
 
 void TestBadBases::answersEveryBadBase()
@@ -150,7 +88,7 @@ void TestBadBases::answersEveryBadBase()
     QFETCH(QString, says);
     QFETCH(int, skipped);
     QFETCH(QString, word);
-    const QString path = writeBase(Layout(layout), bytes);
+    const QString path = layOutBase(m_dir->path(), BaseLayout(layout), bytes);
     const Outcome out = play(path);
 
     if (says.isEmpty()) {
@@ -181,7 +119,7 @@ void TestBadBases::readsAMillionRecords()
             bytes += letters[k % 32];
         bytes += "\r\n";
     }
-    const Outcome out = play(writeBase(Layout::File, bytes));
+    const Outcome out = play(layOutBase(m_dir->path(), BaseLayout::File, bytes));
     QVERIFY(out.messages.isEmpty());
     QVERIFY(out.skipped.isEmpty());
     QVERIFY(!out.word.isEmpty());
@@ -201,7 +139,7 @@ void TestBadBases::fileChangedBetweenThePasses()
     QByteArray bytes = cp1251("плохая\r\n");
     for (int i = 0; i < 200; ++i)
         bytes += cp1251("ЖИВОТНОЕ КОШКА\r\n");
-    const QString path = writeBase(Layout::File, bytes);
+    const QString path = layOutBase(m_dir->path(), BaseLayout::File, bytes);
     const Outcome out = play(path, [&](const QString &) {
         if (removed) {
             QFile::remove(path);
@@ -248,7 +186,7 @@ void TestBadBases::savedBetweenThePasses()
     QFETCH(QList<QByteArray>, saves);
     QFETCH(QString, says);
     QFETCH(QString, word);
-    const QString path = writeBase(Layout::File, bytes);
+    const QString path = layOutBase(m_dir->path(), BaseLayout::File, bytes);
     qsizetype saved = 0;
     const Outcome out = play(path, {}, [&] {
         if (saved == saves.size())

@@ -1,7 +1,7 @@
 // The word base that ships with the game: read by the game's own reader, every
 // line usable, enough words in enough themes of similar size for a player to
 // meet a word again only rarely, and every word spelled right.
-#include "wordbaseformat.h"
+#include "parsedbase.h"
 
 #include <QFile>
 #include <QMap>

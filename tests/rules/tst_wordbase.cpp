@@ -1,6 +1,7 @@
 // Reading the word base: which records are taken, which are skipped and why, and
 // what the player is told when there is no usable base at all.
 #include "alphabet.h"
+#include "parsedbase.h"
 #include "random.h"
 #include "recordcheckpoints.h"
 #include "wordbase.h"

@@ -1,0 +1,23 @@
+#include "parsedbase.h"
+
+ParsedBase parseWordBase(QByteArrayView bytes)
+{
+    ParsedBase parsed;
+    parsed.encoding = detectEncoding(bytes.first(std::min(bytes.size(), EncodingSniffBytes)),
+                                     bytes.size() <= EncodingSniffBytes);
+    if (parsed.encoding == Encoding::Utf8)
+        bytes = bytes.sliced(byteOrderMarkLength(bytes));
+    RecordSplitter splitter;
+    auto take = [&](const RecordSplitter::Raw &raw) {
+        const RecordCheck check = checkRecord(raw, parsed.encoding);
+        if (check.problem) {
+            parsed.problems.append({raw.line, *check.problem, decodeText(raw.bytes, parsed.encoding)});
+        } else {
+            parsed.records.append(decodeRecord(raw.bytes, check.space, parsed.encoding));
+            parsed.recordLines.append(raw.line);
+        }
+    };
+    splitter.feed(bytes, take);
+    splitter.finish(take);
+    return parsed;
+}
