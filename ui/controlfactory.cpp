@@ -48,12 +48,13 @@ QWidget *make(const Entry &entry, QWidget *parent)
     return nullptr;
 }
 
-// Tab moves through the controls that take focus in the order of their tab indices.
+// Tab moves through the controls that may take focus (the buttons; the cells while
+// one may be opened) in the order of their tab indices.
 void setTabOrder(const Widgets &widgets)
 {
     std::vector<const Entry *> focusable;
     for (const Entry &entry : ControlTable::entries()) {
-        if (entry.kind == Kind::Button || entry.kind == Kind::LetterButton)
+        if (entry.kind == Kind::Button || entry.kind == Kind::LetterButton || entry.kind == Kind::Cell)
             focusable.push_back(&entry);
     }
     std::sort(focusable.begin(), focusable.end(), [](const auto *a, const auto *b) { return a->tabIndex < b->tabIndex; });

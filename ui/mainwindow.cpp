@@ -114,9 +114,41 @@ QLabel *MainWindow::label(Control c) const
     return static_cast<QLabel *>(m_widgets[int(c)]);
 }
 
+// The window manager gives the window its frame only once it is shown, after the
+// first tour was laid out: the theme is centred again on the outer width it has.
+bool MainWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && !m_closed
+        && m_themeLaidOutWidth != 0 && frameGeometry().width() != m_themeLaidOutWidth)
+        m_game.centreTheme();
+    return handled;
+}
+
 void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter(this).drawPixmap(0, 0, m_pictures->background());
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    letClosedCellsTakeFocus();
+    return QWidget::focusNextPrevChild(next);
+}
+
+void MainWindow::letClosedCellsTakeFocus()
+{
+    const GameState &s = m_game.state();
+    const bool plusTurn = !m_game.ended() && s.PlusActive && s.CurrentPlayer == 1;
+    for (int n = 1; n <= Controls::CellCount; ++n) {
+        QWidget *cell = control(Controls::cell(n));
+        const bool closed = !m_cellOpen[n - 1] && !label(Controls::cell(n))->text().isEmpty();
+        const bool takesFocus = plusTurn && closed;
+        cell->setFocusPolicy(takesFocus ? Qt::TabFocus : Qt::NoFocus);
+        if (!takesFocus && cell->hasFocus())
+            cell->clearFocus();
+    }
 }
 
 void MainWindow::refreshAccessibleName(Control c)
@@ -138,6 +170,7 @@ void MainWindow::setBackColour(Control cell, CellColour colour)
     StudioLook::setBack(control(cell), colour == CellColour::Black ? Qt::black : Qt::white);
     m_cellOpen[Controls::cellNumber(cell) - 1] = colour == CellColour::White;
     refreshAccessibleName(cell);
+    letClosedCellsTakeFocus();
 }
 
 void MainWindow::setLeft(Control c, int x)
@@ -147,7 +180,11 @@ void MainWindow::setLeft(Control c, int x)
 
 int MainWindow::width(Control c) const
 {
-    return c == Control::Form1 ? frameGeometry().width() : control(c)->width();
+    if (c != Control::Form1)
+        return control(c)->width();
+    // Only the theme's centring asks for it.
+    m_themeLaidOutWidth = frameGeometry().width();
+    return m_themeLaidOutWidth;
 }
 
 void MainWindow::setEnabled(Control button, bool enabled)
@@ -157,7 +194,12 @@ void MainWindow::setEnabled(Control button, bool enabled)
 
 void MainWindow::setVisible(Control c, bool visible)
 {
-    control(c)->setVisible(visible);
+    QWidget *w = control(c);
+    // Qt leaves the focus on a hidden button when nothing else takes it, and the
+    // button would still answer Space.
+    if (!visible && focusWidget() && (focusWidget() == w || w->isAncestorOf(focusWidget())))
+        focusWidget()->clearFocus();
+    w->setVisible(visible);
 }
 
 void MainWindow::setTimerOn(Control t, bool on)

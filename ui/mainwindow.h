@@ -50,7 +50,9 @@ Q_SIGNALS:
     void closed(int exitStatus);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     class ModalPause;
@@ -58,12 +60,17 @@ private:
     void connectEvents();
     QLabel *label(Control c) const;
     void refreshAccessibleName(Control c);
+    // During the human's Plus turn the closed cells take the focus with Tab, so the
+    // keyboard can open one; at any other time no cell takes it.
+    void letClosedCellsTakeFocus();
 
     Game &m_game;
     PictureStore *m_pictures = nullptr;
     ControlFactory::Widgets m_widgets{};
     ControlFactory::Timers m_timers{};
     bool m_closed = false;
+    // The outer width the game last laid the theme out with.
+    mutable int m_themeLaidOutWidth = 0;
     // A cell counts as open only once it turns white holding its letter: the game
     // writes a hidden letter before it blacks the cell out.
     std::array<bool, Controls::CellCount> m_cellOpen{};
