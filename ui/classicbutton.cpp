@@ -4,7 +4,7 @@
 
 QRect ClassicButton::captionRoom(const QRect &face)
 {
-    return face.adjusted(2, 1, -2, -1);
+    return face.adjusted(1, 0, -1, 0);
 }
 
 int ClassicButton::captionFlags(const QFontMetrics &metrics, const QRect &room, const QString &caption)
