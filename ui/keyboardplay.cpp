@@ -1,9 +1,9 @@
 #include "keyboardplay.h"
 
+#include "clicklabel.h"
+#include "game.h"
 #include "keyboardletters.h"
 #include "mainwindow.h"
-
-#include "clicklabel.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -19,9 +19,10 @@ bool pressesFocused(const QKeyEvent &key)
 
 } // namespace
 
-KeyboardPlay::KeyboardPlay(MainWindow &window)
+KeyboardPlay::KeyboardPlay(MainWindow &window, const Game &game)
     : QObject(&window)
     , m_window(window)
+    , m_game(game)
 {
     window.installEventFilter(this);
 }
@@ -60,4 +61,19 @@ bool KeyboardPlay::pressFocused()
         return true;
     }
     return false;
+}
+
+// A closed cell is the one shown black: the board as the player sees it.
+void KeyboardPlay::letClosedCellsTakeFocus()
+{
+    const GameState &s = m_game.state();
+    const bool plusTurn = !m_game.ended() && s.PlusActive && s.CurrentPlayer == 1;
+    for (int n = 1; n <= Controls::CellCount; ++n) {
+        QWidget *cell = m_window.control(Controls::cell(n));
+        const bool closed = cell->palette().color(QPalette::Window) == Qt::black;
+        const bool takesFocus = plusTurn && closed;
+        cell->setFocusPolicy(takesFocus ? Qt::TabFocus : Qt::NoFocus);
+        if (!takesFocus && cell->hasFocus())
+            cell->clearFocus();
+    }
 }

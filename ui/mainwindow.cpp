@@ -60,7 +60,7 @@ MainWindow::MainWindow(Game &game)
     m_widgets = ControlFactory::buildWidgets(this);
     m_timers = ControlFactory::buildTimers(this);
     connectEvents();
-    new KeyboardPlay(*this);
+    m_keyboard = new KeyboardPlay(*this, m_game);
     m_pictures = new PictureStore(this);
     setWindowIcon(m_pictures->icon());
     // Picture1 shows the host with his mouth closed from the start.
@@ -133,22 +133,8 @@ void MainWindow::paintEvent(QPaintEvent *)
 
 bool MainWindow::focusNextPrevChild(bool next)
 {
-    letClosedCellsTakeFocus();
+    m_keyboard->letClosedCellsTakeFocus();
     return QWidget::focusNextPrevChild(next);
-}
-
-void MainWindow::letClosedCellsTakeFocus()
-{
-    const GameState &s = m_game.state();
-    const bool plusTurn = !m_game.ended() && s.PlusActive && s.CurrentPlayer == 1;
-    for (int n = 1; n <= Controls::CellCount; ++n) {
-        QWidget *cell = control(Controls::cell(n));
-        const bool closed = !m_cellOpen[n - 1] && !label(Controls::cell(n))->text().isEmpty();
-        const bool takesFocus = plusTurn && closed;
-        cell->setFocusPolicy(takesFocus ? Qt::TabFocus : Qt::NoFocus);
-        if (!takesFocus && cell->hasFocus())
-            cell->clearFocus();
-    }
 }
 
 void MainWindow::refreshAccessibleName(Control c)
@@ -170,7 +156,7 @@ void MainWindow::setBackColour(Control cell, CellColour colour)
     StudioLook::setBack(control(cell), colour == CellColour::Black ? Qt::black : Qt::white);
     m_cellOpen[Controls::cellNumber(cell) - 1] = colour == CellColour::White;
     refreshAccessibleName(cell);
-    letClosedCellsTakeFocus();
+    m_keyboard->letClosedCellsTakeFocus();
 }
 
 void MainWindow::setLeft(Control c, int x)

@@ -8,6 +8,7 @@
 #include <array>
 
 class Game;
+class KeyboardPlay;
 class PictureStore;
 class QLabel;
 class QPixmap;
@@ -60,12 +61,10 @@ private:
     void connectEvents();
     QLabel *label(Control c) const;
     void refreshAccessibleName(Control c);
-    // During the human's Plus turn the closed cells take the focus with Tab, so the
-    // keyboard can open one; at any other time no cell takes it.
-    void letClosedCellsTakeFocus();
 
     Game &m_game;
     PictureStore *m_pictures = nullptr;
+    KeyboardPlay *m_keyboard = nullptr;
     ControlFactory::Widgets m_widgets{};
     ControlFactory::Timers m_timers{};
     bool m_closed = false;
