@@ -1,5 +1,5 @@
-// The drum's pace in the real event loop: the game's window and rules built as
-// ui/main.cpp builds them, played by a stand-in human who spins whenever Command1 is
+// The drum's pace in the real event loop: the game's window and rules built by
+// Studio as in the game, played by a stand-in human who spins whenever Command1 is
 // his, while every BarRotate tick is timed against the interval in force.
 //
 //   vertigrad-bench-drum [--spins N] [--seed S] [--ticks] [--slow-events MS]
@@ -23,10 +23,8 @@
 // Prints one "tick AT INTERVAL GAP RUNQUEUE_WAIT" line per gap with --ticks (AT in ms
 // since the start), then a summary and one "result ..." line for bench/measure.py.
 #include "alphabet.h"
-#include "game.h"
-#include "mainwindow.h"
 #include "startup.h"
-#include "wordbase.h"
+#include "studio.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,7 +33,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -332,19 +329,13 @@ int main(int argc, char *argv[])
     // A game that ends before enough spins (a computer player solved the word) is
     // followed by a new one, as the player would start the program again.
     for (;;) {
-        MainWindow window;
-        WordBase base(Startup::wordBasePlaces());
-        Game game(window, base, seed);
-        window.bind(&game);
-        game.Form_Load();
-        if (game.ended()) {
+        Studio studio(WordBase(Startup::wordBasePlaces()), seed);
+        if (!studio.load()) {
             std::fprintf(stderr, "the game would not start (word base?)\n");
             return 2;
         }
-        if (const QScreen *screen = window.screen())
-            window.move(screen->availableGeometry().center() - window.rect().center());
-        window.show();
-        DrumWatch watch(window, game, tally, spinsWanted, seed ^ 0x9e3779b9u);
+        studio.show();
+        DrumWatch watch(studio.window(), studio.game(), tally, spinsWanted, seed ^ 0x9e3779b9u);
         app.exec();
         ++games;
         ++seed;

@@ -37,7 +37,6 @@ IDLE_SWITCHES = 2
 DRUM_MEDIAN_MS = 5
 DRUM_MAX_MS = 15
 TOUR_RATIO = 1.5
-GAMES_PER_S = 20000
 
 AFTER_MAP_MEMORY_S = 2.0
 # Timer1 starts with the window and hands the turn over on its third tick.
@@ -515,10 +514,10 @@ def table(results, args):
             f'{growth:+.2f} MiB from 10^3 to 10^6 | flat (< +1 MiB) | {verdict(growth < 1.0)} |')
     if 'sim' in results:
         s, p = results['sim']['sim'], results['sim']['plain']
-        add(f'| simulated games per second, vertigrad-sim (with checks) | {fmt(s, digits=0)} | | |'
-            f' ≥ {GAMES_PER_S:,} | {verdict(statistics.median(s) >= GAMES_PER_S)} |')
-        add(f'| simulated games per second, plain loop (no checks) | {fmt(p, digits=0)} | | |'
-            f' ≥ {GAMES_PER_S:,} | {verdict(statistics.median(p) >= GAMES_PER_S)} |')
+        # Information, not budgets: the simulator is a test tool, and the plain loop
+        # shows what the rules cost without it.
+        add(f'| simulated games per second, vertigrad-sim (with checks) | {fmt(s, digits=0)} | | | – | |')
+        add(f'| simulated games per second, plain loop (no checks) | {fmt(p, digits=0)} | | | – | |')
         u = results['sim']['unnamed']
         add(f'| (diagnosis) plain loop, fake screen not naming pictures | {fmt(u, digits=0)} | | | – | |')
     return '\n'.join(rows)

@@ -12,17 +12,13 @@
 // as the game is, so the shipped word base is found.
 #include "benchclock.h"
 
-#include "game.h"
-#include "mainwindow.h"
 #include "picturestore.h"
-#include "pictureunpacker.h"
 #include "startup.h"
-#include "wordbase.h"
+#include "studio.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QTimer>
 
 #include <memory>
@@ -68,8 +64,8 @@ int main(int argc, char *argv[])
 {
     BenchClock clock;
     clock.mark("main");
-    PictureUnpacker::start();
-    clock.mark("PictureUnpacker::start");
+    Studio::beforeApplication();
+    clock.mark("Studio::beforeApplication");
     QApplication app(argc, argv);
     clock.mark("QApplication");
     Startup::prepare(app);
@@ -80,22 +76,17 @@ int main(int argc, char *argv[])
         picturesFirst = std::make_unique<PictureStore>();
         clock.mark("PictureStore");
     }
-    MainWindow window;
-    clock.mark("MainWindow");
-    WordBase base(Startup::wordBasePlaces());
-    Game game(window, base, QRandomGenerator::system()->generate());
-    window.bind(&game);
+    Studio studio(WordBase(Startup::wordBasePlaces()), QRandomGenerator::system()->generate());
+    clock.mark("Studio");
 
-    game.Form_Load();
+    const bool loaded = studio.load();
     clock.mark("Form_Load");
-    if (game.ended())
-        return game.exitStatus();
+    if (!loaded)
+        return studio.game().exitStatus();
 
     FirstPaint firstPaint(clock, app.arguments().contains(QStringLiteral("--exit-when-shown")));
-    window.installEventFilter(&firstPaint);
-    if (const QScreen *screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    window.show();
+    studio.window().installEventFilter(&firstPaint);
+    studio.show();
     clock.mark("show");
     return app.exec();
 }

@@ -48,8 +48,6 @@ constexpr int letterIndex(Control c)
     return i >= 1 && i <= 32 ? i : 0;
 }
 
-constexpr bool isTimer(Control c) { return c >= Control::Timer1 && c <= Control::OrvoTalk; }
-
 QString name(Control c);
 
 // How the window's timers stand when it is created.

@@ -4,7 +4,6 @@
 #include "gamestate.h"
 #include "random.h"
 
-
 #include <array>
 
 class Screen;
@@ -26,11 +25,8 @@ public:
     Game(Screen &screen, WordBase &base, quint32 seed);
 
     const GameState &state() const { return m_state; }
-    // Tests arrange a position (scores, a spin target) through this.
-    GameState &state() { return m_state; }
 
     bool timerOn(Control timer) const { return timerState(timer).on; }
-    int timerInterval(Control timer) const { return timerState(timer).intervalMs; }
 
     // The program's end is decided: nothing more happens, whatever arrives.
     bool ended() const { return m_ended; }
@@ -52,7 +48,14 @@ public:
     // button's state; anything but one of the 32 capitals names nothing.
     void PressLetter();
 
+    // Puts Label15 in the middle of the window's outer width as it is now: the window
+    // calls it when the window manager has given the window its frame.
+    void centreTheme();
+
 private:
+    // The tests' way to arrange a position (scores, a spin target) in the state.
+    friend struct GameStateAccess;
+
     struct TimerState {
         bool on;
         int intervalMs;

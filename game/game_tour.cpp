@@ -25,8 +25,7 @@ void Game::NewTour()
     }
 
     m_screen.setCaption(Control::Label15, Texts::text(Texts::ThemePrefix) + drawn.record->theme + u' ');
-    m_screen.setLeft(Control::Label15,
-                     (m_screen.width(Control::Form1) - m_screen.width(Control::Label15)) / 2);
+    centreTheme();
     m_state.CurrentWord = drawn.record->word;
     m_state.board.layOut(m_state.CurrentWord);
     for (int n = 1; n <= Board::Size; ++n) {
@@ -37,6 +36,13 @@ void Game::NewTour()
         }
     }
     m_state.CurrentPlayer = 1;
+}
+
+void Game::centreTheme()
+{
+    if (m_ended)
+        return;
+    m_screen.setLeft(Control::Label15, (m_screen.width(Control::Form1) - m_screen.width(Control::Label15)) / 2);
 }
 
 void Game::Command2_Click()

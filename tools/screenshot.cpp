@@ -6,10 +6,8 @@
 // input box open at the end is drawn over the window where it stands.
 // The word base is looked for as the game does; set QT_SCALE_FACTOR=2 for a
 // high-density picture.
-#include "game.h"
-#include "mainwindow.h"
 #include "startup.h"
-#include "wordbase.h"
+#include "studio.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,14 +71,11 @@ int main(int argc, char *argv[])
     const int runMs = args.size() > 2 ? args[2].toInt() : 0;
     const quint32 seed = args.size() > 3 ? args[3].toUInt() : 1;
 
-    MainWindow window;
-    WordBase base(Startup::wordBasePlaces());
-    Game game(window, base, seed);
-    window.bind(&game);
-    game.Form_Load();
-    if (game.ended())
-        return game.exitStatus();
-    window.show();
+    Studio studio(WordBase(Startup::wordBasePlaces()), seed);
+    if (!studio.load())
+        return studio.game().exitStatus();
+    studio.show();
+    MainWindow &window = studio.window();
 
     for (const QString &action : args.mid(4)) {
         const int at = action.section(u':', 0, 0).toInt();

@@ -54,8 +54,12 @@ QString host(const QString &sentence)
     return sentence.isEmpty() ? QStringLiteral("Ведущий молчит") : sentence;
 }
 
-QString of(Control c, const QString &caption)
+QString of(Control c, const QString &caption, bool cellOpen)
 {
+    if (const int n = Controls::cellNumber(c)) {
+        const CellState state = caption.isEmpty() ? CellState::Blank : cellOpen ? CellState::Open : CellState::Closed;
+        return cell(n, state, caption);
+    }
     if (const int index = Controls::letterIndex(c))
         return QStringLiteral("Буква %1").arg(Alphabet::capital(index));
     if (c == Control::PlayerScore || c == Control::P2score || c == Control::P3score)

@@ -16,8 +16,9 @@ QString cell(int n, CellState state, const QString &caption);
 QString score(Control label, const QString &caption); // PlayerScore, P2score, P3score
 QString host(const QString &sentence);
 
-// Any control from its caption (a cell's caption is never read here: see cell()).
-QString of(Control c, const QString &caption);
+// Any control from its caption; a cell from its state, which the caption and
+// cellOpen give (its letter is told only once it is open).
+QString of(Control c, const QString &caption, bool cellOpen);
 QString description(Control c);
 
 } // namespace AccessibleNames

@@ -2,7 +2,16 @@
 
 #include <QPainter>
 
-#include <algorithm>
+QRect ClassicButton::captionRoom(const QRect &face)
+{
+    return face.adjusted(1, 0, -1, 0);
+}
+
+int ClassicButton::captionFlags(const QFontMetrics &metrics, const QRect &room, const QString &caption)
+{
+    const bool oneLine = metrics.horizontalAdvance(caption) <= room.width();
+    return Qt::AlignCenter | (oneLine ? 0 : Qt::TextWordWrap);
+}
 
 void ClassicButton::paintEvent(QPaintEvent *)
 {
@@ -28,24 +37,17 @@ void ClassicButton::paintEvent(QPaintEvent *)
         p.drawLine(x2 - 1, y1 + 1, x2 - 1, y2 - 1);
     }
 
-    // Fonts wider than the design's narrow bitmap face are squeezed to fit the face.
-    QFont f = font();
-    const int room = r.width() - 4;
-    const int needed = QFontMetrics(f).horizontalAdvance(text());
-    if (needed > room && room > 0) {
-        f.setStretch(std::max(70, 100 * room / needed));
-        p.setFont(f);
-    }
-    const QRect textRect = r.translated(sunken ? 1 : 0, sunken ? 1 : 0);
+    const QRect textRect = captionRoom(r).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+    const int flags = captionFlags(fontMetrics(), textRect, text());
     if (isEnabled()) {
         p.setPen(pal.color(QPalette::ButtonText));
-        p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        p.drawText(textRect, flags | Qt::TextShowMnemonic, text());
     } else {
         // Etched grey text, as a disabled console key.
         p.setPen(light);
-        p.drawText(textRect.translated(1, 1), Qt::AlignCenter, text());
+        p.drawText(textRect.translated(1, 1), flags, text());
         p.setPen(dark);
-        p.drawText(textRect, Qt::AlignCenter, text());
+        p.drawText(textRect, flags, text());
     }
     if (hasFocus() && r.width() > 8 && r.height() > 8) {
         p.setPen(QPen(pal.color(QPalette::ButtonText), 1, Qt::DotLine));

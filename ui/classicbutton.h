@@ -11,6 +11,12 @@ class ClassicButton : public QPushButton
 public:
     using QPushButton::QPushButton;
 
+    // Where the caption goes inside the bevel of a face this size.
+    static QRect captionRoom(const QRect &face);
+    // How the caption is drawn there: on one line where it fits, else broken into
+    // lines at its blanks, as a console key prints a long caption.
+    static int captionFlags(const QFontMetrics &metrics, const QRect &room, const QString &caption);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -3,12 +3,14 @@
 #include <QLabel>
 
 // A label that reports clicks: one click, or a double-click after the first click
-// of the pair, never a second click for it.
+// of the pair, never a second click for it. A key may click it too.
 class ClickLabel : public QLabel
 {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    void click() { Q_EMIT clicked(); }
 
 Q_SIGNALS:
     void clicked();

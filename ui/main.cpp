@@ -1,32 +1,19 @@
-#include "game.h"
-#include "mainwindow.h"
-#include "pictureunpacker.h"
 #include "startup.h"
-#include "wordbase.h"
+#include "studio.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
-    // The pictures unpack on a worker while the platform connects.
-    PictureUnpacker::start();
+    Studio::beforeApplication();
     QApplication app(argc, argv);
     Startup::prepare(app);
 
-    MainWindow window;
-    WordBase base(Startup::wordBasePlaces());
-    Game game(window, base, QRandomGenerator::system()->generate());
-    window.bind(&game);
-    QObject::connect(&window, &MainWindow::closed, &app, [](int status) { QCoreApplication::exit(status); });
-
-    game.Form_Load();
-    if (game.ended())
-        return game.exitStatus();
-
-    if (const QScreen *screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    window.show();
+    Studio studio(WordBase(Startup::wordBasePlaces()), QRandomGenerator::system()->generate());
+    QObject::connect(&studio.window(), &MainWindow::closed, &app, [](int status) { QCoreApplication::exit(status); });
+    if (!studio.load())
+        return studio.game().exitStatus();
+    studio.show();
     return app.exec();
 }

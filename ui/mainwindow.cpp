@@ -1,98 +1,26 @@
+// Form1 as the game sees it: the Screen operations on the widgets, the modal boxes,
+// and the events of the controls handed to the game.
 #include "mainwindow.h"
 
 #include "accessiblenames.h"
-#include "classicbutton.h"
+#include "alphabet.h"
 #include "clicklabel.h"
 #include "controltable.h"
 #include "game.h"
-#include "keyboardletters.h"
+#include "keyboardplay.h"
 #include "picturestore.h"
+#include "studiolook.h"
 #include "texts.h"
 
-#include <QAccessibleWidget>
+#include <QAbstractButton>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
-#include <utility>
 #include <vector>
-
-namespace {
-
-using ControlTable::Colour;
-using ControlTable::Font;
-using ControlTable::Kind;
-
-constexpr QSize ClientSize(894, 527);
-
-// Where the desktop has no classic colour table: these stand for its system colours.
-QColor colourOf(Colour colour)
-{
-    switch (colour) {
-    case Colour::Workspace: return QColor(128, 128, 128);
-    case Colour::WindowBackground: return Qt::white;
-    case Colour::ButtonFace: return QColor(192, 192, 192);
-    case Colour::Yellow: return QColor(255, 255, 0);
-    case Colour::None: break;
-    }
-    return {};
-}
-
-// The design's 8.25, 9.75 and 12 pt at 96 dpi, in pixels so the layout never
-// depends on the desktop's dpi.
-QFont fontOf(Font font)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    f.setStyleHint(QFont::SansSerif);
-    switch (font) {
-    case Font::Default: f.setPixelSize(11); break;
-    case Font::Bold8: f.setPixelSize(11), f.setBold(true); break;
-    case Font::Bold10: f.setPixelSize(13), f.setBold(true); break;
-    case Font::Bold12: f.setPixelSize(16), f.setBold(true); break;
-    }
-    return f;
-}
-
-void setBack(QWidget *w, const QColor &colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    pal.setColor(QPalette::Button, colour);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-QPalette consolePalette()
-{
-    QPalette pal;
-    pal.setColor(QPalette::Button, colourOf(Colour::ButtonFace));
-    pal.setColor(QPalette::ButtonText, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    pal.setColor(QPalette::Light, Qt::white);
-    pal.setColor(QPalette::Dark, QColor(128, 128, 128));
-    pal.setColor(QPalette::Shadow, Qt::black);
-    return pal;
-}
-
-// A plain widget is a filler to assistive technology; the studio is the program's
-// window (an AT-SPI frame), announced by its title.
-QAccessibleInterface *studioAccessible(const QString &className, QObject *object)
-{
-    if (className == u"MainWindow" && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
-
-} // namespace
 
 // Game timers must not run behind a modal box: a computer player's turn would go
 // on under it. The host's mouth may go on moving.
@@ -119,22 +47,20 @@ private:
     std::vector<QTimer *> m_paused;
 };
 
-MainWindow::MainWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+MainWindow::MainWindow(Game &game)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint)
+    , m_game(game)
 {
-    static bool factoryInstalled = false;
-    if (!std::exchange(factoryInstalled, true))
-        QAccessible::installFactory(studioAccessible);
     setObjectName(Controls::name(Control::Form1));
     setWindowTitle(windowTitleText());
-    setFixedSize(ClientSize);
-    setFont(fontOf(Font::Default));
-    setPalette(consolePalette());
-    m_widgets[int(Control::Form1)] = this;
-    buildControls();
-    setTabOrder();
-    buildTimers();
+    setFixedSize(ControlTable::ClientSize);
+    setFont(StudioLook::fontOf(ControlTable::Font::Default));
+    setPalette(StudioLook::consolePalette());
+    m_widgets = ControlFactory::buildWidgets(this);
+    m_timers = ControlFactory::buildTimers(this);
+    connectEvents();
+    m_keyboard = new KeyboardPlay(*this, m_game);
     m_pictures = new PictureStore(this);
     setWindowIcon(m_pictures->icon());
     // Picture1 shows the host with his mouth closed from the start.
@@ -150,112 +76,27 @@ QString MainWindow::windowTitleText()
                                                               : QCoreApplication::applicationVersion());
 }
 
-void MainWindow::buildControls()
+void MainWindow::connectEvents()
 {
-    for (const ControlTable::Entry &entry : ControlTable::entries()) {
-        QWidget *parent = m_widgets[int(entry.parent)];
-        QWidget *w = nullptr;
-        switch (entry.kind) {
-        case Kind::Button:
-        case Kind::LetterButton: {
-            auto *button = new ClassicButton(entry.caption, parent);
-            button->setPalette(consolePalette());
-            if (entry.kind == Kind::LetterButton) {
-                const int index = Controls::letterIndex(entry.id);
-                connect(button, &QPushButton::clicked, this, [this, index] { m_game->Letter_Click(index); });
-            } else {
-                connect(button, &QPushButton::clicked, this, [this, id = entry.id] {
-                    switch (id) {
-                    case Control::Command1: m_game->Command1_Click(); break;
-                    case Control::Command2: m_game->Command2_Click(); break;
-                    case Control::Command3: m_game->Command3_Click(); break;
-                    case Control::Command4: m_game->Command4_Click(); break;
-                    default: break;
-                    }
-                });
-            }
-            w = button;
-            break;
-        }
-        case Kind::Label:
-        case Kind::Cell: {
-            QLabel *l = entry.kind == Kind::Cell ? new ClickLabel(entry.caption, parent) : new QLabel(entry.caption, parent);
-            l->setWordWrap(true);
-            l->setAlignment(entry.alignment);
-            l->setTextFormat(Qt::PlainText);
-            if (entry.kind == Kind::Cell) {
-                const int n = Controls::cellNumber(entry.id);
-                auto *cell = static_cast<ClickLabel *>(l);
-                connect(cell, &ClickLabel::clicked, this, [this, n] { m_game->Label_Click(n); });
-                if (n == 1)
-                    connect(cell, &ClickLabel::doubleClicked, this, [this] { m_game->Label1_DblClick(); });
-            }
-            w = l;
-            break;
-        }
-        case Kind::Frame:
-            w = new QGroupBox(entry.caption, parent);
-            break;
-        case Kind::PictureBox: {
-            auto *box = new QLabel(parent);
-            box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            w = box;
-            break;
-        }
-        }
-        w->setObjectName(Controls::name(entry.id));
-        w->setGeometry(entry.rect);
-        w->setFont(fontOf(entry.font));
-        if (entry.back != Colour::None)
-            setBack(w, colourOf(entry.back));
-        // The drum's pictures carry the studio floor behind the drum; the one column
-        // the picture leaves uncovered shows the floor too, not a grey seam.
-        if (entry.kind == Kind::PictureBox)
-            w->setAutoFillBackground(false);
-        w->setProperty("tabIndex", entry.tabIndex);
-        w->setAccessibleDescription(AccessibleNames::description(entry.id));
-        m_widgets[int(entry.id)] = w;
-        refreshAccessibleName(entry.id, entry.caption);
+    const auto button = [this](Control c) { return static_cast<QAbstractButton *>(control(c)); };
+    connect(button(Control::Command1), &QAbstractButton::clicked, this, [this] { m_game.Command1_Click(); });
+    connect(button(Control::Command2), &QAbstractButton::clicked, this, [this] { m_game.Command2_Click(); });
+    connect(button(Control::Command3), &QAbstractButton::clicked, this, [this] { m_game.Command3_Click(); });
+    connect(button(Control::Command4), &QAbstractButton::clicked, this, [this] { m_game.Command4_Click(); });
+    for (int i = 1; i <= Alphabet::Size; ++i)
+        connect(button(Controls::letterButton(i)), &QAbstractButton::clicked, this, [this, i] { m_game.Letter_Click(i); });
+    for (int n = 1; n <= Controls::CellCount; ++n) {
+        auto *cell = static_cast<ClickLabel *>(control(Controls::cell(n)));
+        connect(cell, &ClickLabel::clicked, this, [this, n] { m_game.Label_Click(n); });
+        if (n == 1)
+            connect(cell, &ClickLabel::doubleClicked, this, [this] { m_game.Label1_DblClick(); });
     }
-}
-
-// Tab moves through the controls that take focus in the order of their tab indices.
-void MainWindow::setTabOrder()
-{
-    std::vector<const ControlTable::Entry *> focusable;
-    for (const ControlTable::Entry &entry : ControlTable::entries()) {
-        if (entry.kind == Kind::Button || entry.kind == Kind::LetterButton)
-            focusable.push_back(&entry);
-    }
-    std::sort(focusable.begin(), focusable.end(),
-              [](const auto *a, const auto *b) { return a->tabIndex < b->tabIndex; });
-    for (size_t i = 1; i < focusable.size(); ++i)
-        QWidget::setTabOrder(control(focusable[i - 1]->id), control(focusable[i]->id));
-}
-
-void MainWindow::buildTimers()
-{
-    for (Control id : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
-        auto *timer = new QTimer(this);
-        timer->setObjectName(Controls::name(id));
-        const Controls::TimerDesign design = Controls::timerDesign(id);
-        timer->setInterval(design.intervalMs);
-        // The drum's slowing down is its look: keep its steps exact.
-        if (id == Control::BarRotate)
-            timer->setTimerType(Qt::PreciseTimer);
-        connect(timer, &QTimer::timeout, this, [this, id] {
-            if (m_game && !m_closed)
-                m_game->timerTick(id);
+    for (Control t : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
+        connect(timer(t), &QTimer::timeout, this, [this, t] {
+            if (!m_closed)
+                m_game.timerTick(t);
         });
-        m_timers[int(id) - int(Control::Timer1)] = timer;
-        if (design.enabled)
-            timer->start();
     }
-}
-
-void MainWindow::bind(Game *game)
-{
-    m_game = game;
 }
 
 QTimer *MainWindow::timer(Control t) const
@@ -273,37 +114,33 @@ QLabel *MainWindow::label(Control c) const
     return static_cast<QLabel *>(m_widgets[int(c)]);
 }
 
+// The window manager gives the window its frame only once it is shown, after the
+// first tour was laid out: the theme is centred again on the outer width it has.
+bool MainWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && !m_closed
+        && m_themeLaidOutWidth != 0 && frameGeometry().width() != m_themeLaidOutWidth)
+        m_game.centreTheme();
+    return handled;
+}
+
 void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter(this).drawPixmap(0, 0, m_pictures->background());
 }
 
-void MainWindow::keyPressEvent(QKeyEvent *event)
+bool MainWindow::focusNextPrevChild(bool next)
 {
-    const QWidget *panel = control(Control::Frame1);
-    const int index = event->isAutoRepeat() || !panel->isVisible()
-        ? 0
-        : KeyboardLetters::fromEvent(*event, KeyboardLetters::platformGivesKeycodes());
-    if (!index) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    // The button's own click, so a disabled letter stays silent like under the mouse.
-    static_cast<QAbstractButton *>(control(Controls::letterButton(index)))->click();
-    event->accept();
+    m_keyboard->letClosedCellsTakeFocus();
+    return QWidget::focusNextPrevChild(next);
 }
 
-void MainWindow::refreshAccessibleName(Control c, const QString &caption)
+void MainWindow::refreshAccessibleName(Control c)
 {
-    if (const int n = Controls::cellNumber(c)) {
-        using AccessibleNames::CellState;
-        const CellState state = caption.isEmpty() ? CellState::Blank
-            : m_cellOpen[n - 1]                   ? CellState::Open
-                                                  : CellState::Closed;
-        control(c)->setAccessibleName(AccessibleNames::cell(n, state, caption));
-        return;
-    }
-    control(c)->setAccessibleName(AccessibleNames::of(c, caption));
+    const int n = Controls::cellNumber(c);
+    control(c)->setAccessibleName(AccessibleNames::of(c, label(c)->text(), n && m_cellOpen[n - 1]));
 }
 
 void MainWindow::setCaption(Control c, const QString &text)
@@ -311,14 +148,15 @@ void MainWindow::setCaption(Control c, const QString &text)
     label(c)->setText(text);
     if (const int n = Controls::cellNumber(c))
         m_cellOpen[n - 1] = false;
-    refreshAccessibleName(c, text);
+    refreshAccessibleName(c);
 }
 
 void MainWindow::setBackColour(Control cell, CellColour colour)
 {
-    setBack(control(cell), colour == CellColour::Black ? Qt::black : Qt::white);
+    StudioLook::setBack(control(cell), colour == CellColour::Black ? Qt::black : Qt::white);
     m_cellOpen[Controls::cellNumber(cell) - 1] = colour == CellColour::White;
-    refreshAccessibleName(cell, label(cell)->text());
+    refreshAccessibleName(cell);
+    m_keyboard->letClosedCellsTakeFocus();
 }
 
 void MainWindow::setLeft(Control c, int x)
@@ -328,7 +166,11 @@ void MainWindow::setLeft(Control c, int x)
 
 int MainWindow::width(Control c) const
 {
-    return c == Control::Form1 ? frameGeometry().width() : control(c)->width();
+    if (c != Control::Form1)
+        return control(c)->width();
+    // Only the theme's centring asks for it.
+    m_themeLaidOutWidth = frameGeometry().width();
+    return m_themeLaidOutWidth;
 }
 
 void MainWindow::setEnabled(Control button, bool enabled)
@@ -338,7 +180,12 @@ void MainWindow::setEnabled(Control button, bool enabled)
 
 void MainWindow::setVisible(Control c, bool visible)
 {
-    control(c)->setVisible(visible);
+    QWidget *w = control(c);
+    // Qt leaves the focus on a hidden button when nothing else takes it, and the
+    // button would still answer Space.
+    if (!visible && focusWidget() && (focusWidget() == w || w->isAncestorOf(focusWidget())))
+        focusWidget()->clearFocus();
+    w->setVisible(visible);
 }
 
 void MainWindow::setTimerOn(Control t, bool on)

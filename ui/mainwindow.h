@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controlfactory.h"
 #include "screen.h"
 
 #include <QWidget>
@@ -7,22 +8,22 @@
 #include <array>
 
 class Game;
+class KeyboardPlay;
 class PictureStore;
 class QLabel;
 class QPixmap;
 class QTimer;
 
-// Form1: the studio window. It builds its controls from the control table, shows
-// what the game sets through Screen, and turns clicks and timer ticks into calls of
-// the game's handlers. It holds no game state of its own.
+// Form1: the studio window. It shows what its game sets through Screen, and hands
+// every click and timer tick of its controls to the game's handlers. It holds no
+// game state of its own. Studio makes it, with its game.
 class MainWindow : public QWidget, public Screen
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // The game need not be built yet: the window only calls it from events.
+    explicit MainWindow(Game &game);
     ~MainWindow() override;
-
-    void bind(Game *game);
 
     QWidget *control(Control c) const { return m_widgets[int(c)]; }
     QTimer *timer(Control t) const;
@@ -50,25 +51,25 @@ Q_SIGNALS:
     void closed(int exitStatus);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    // Letter keys name letters while the panel is open; every other key, and Tab,
-    // Space and Enter on the focused button, keep their usual meaning.
-    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     class ModalPause;
 
-    void buildControls();
-    void buildTimers();
-    void setTabOrder();
+    void connectEvents();
     QLabel *label(Control c) const;
-    void refreshAccessibleName(Control c, const QString &caption);
+    void refreshAccessibleName(Control c);
 
-    Game *m_game = nullptr;
+    Game &m_game;
     PictureStore *m_pictures = nullptr;
-    std::array<QWidget *, int(Control::Count)> m_widgets{};
-    std::array<QTimer *, 3> m_timers{};
+    KeyboardPlay *m_keyboard = nullptr;
+    ControlFactory::Widgets m_widgets{};
+    ControlFactory::Timers m_timers{};
     bool m_closed = false;
+    // The outer width the game last laid the theme out with.
+    mutable int m_themeLaidOutWidth = 0;
     // A cell counts as open only once it turns white holding its letter: the game
     // writes a hidden letter before it blacks the cell out.
     std::array<bool, Controls::CellCount> m_cellOpen{};

@@ -4,10 +4,8 @@
 // from its standard input: "panel" opens the letter panel (as a points sector
 // would), "quit" ends it. Each command is answered "done COMMAND".
 //   vertigrad-a11y-harness WORD
-#include "game.h"
-#include "mainwindow.h"
 #include "startup.h"
-#include "wordbase.h"
+#include "studio.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -45,12 +43,10 @@ int main(int argc, char *argv[])
     Startup::prepare(app);
     const QString word = app.arguments().value(1, QStringLiteral("ФАЯНС"));
 
-    MainWindow window;
-    WordBase base = WordBase::fromBytes(QStringEncoder("windows-1251").encode(QStringLiteral("ПОСУДА ") + word));
-    Game game(window, base, 1);
-    window.bind(&game);
-    game.Form_Load();
-    window.show();
+    Studio studio(WordBase::fromBytes(QStringEncoder("windows-1251").encode(QStringLiteral("ПОСУДА ") + word)), 1);
+    studio.load();
+    studio.show();
+    MainWindow &window = studio.window();
     window.activateWindow();
     KeyReporter reporter;
     window.windowHandle()->installEventFilter(&reporter);

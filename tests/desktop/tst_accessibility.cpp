@@ -2,9 +2,7 @@
 // never give away their letters, open cells by their letters, scores by their
 // players, and the host's every sentence.
 #include "alphabet.h"
-#include "game.h"
-#include "mainwindow.h"
-#include "wordbase.h"
+#include "studio.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -86,16 +84,18 @@ private:
 
 struct Fixture {
     explicit Fixture(const QString &word = QStringLiteral("КОШКА"))
-        : base(WordBase::fromBytes(QStringEncoder("windows-1251").encode("ЖИВОТНОЕ " + word + "\r\n")))
-        , screen(window)
-        , game(screen, base, 1)
+        : studio(WordBase::fromBytes(QStringEncoder("windows-1251").encode("ЖИВОТНОЕ " + word + "\r\n")), 1,
+                 [this](MainWindow &w) {
+                     auto watching = std::make_unique<WatchingScreen>(w);
+                     watcher = watching.get();
+                     return watching;
+                 })
     {
-        window.bind(&game);
     }
-    MainWindow window;
-    WordBase base;
-    WatchingScreen screen;
-    Game game;
+    WatchingScreen *watcher = nullptr;
+    Studio studio;
+    MainWindow &window = studio.window();
+    Game &game = studio.game();
 };
 
 } // namespace
@@ -181,7 +181,7 @@ void TestAccessibility::closedCellsGiveNothingAway()
         f.game.Form_Load();
         for (int n = 1; n <= 14; ++n)
             cells->append(everythingSaidBy(f.window.control(Controls::cell(n))));
-        *told = f.screen.told;
+        *told = f.watcher->told;
         // The captions do hold the letters: what is told must not come from them.
         QCOMPARE(static_cast<QLabel *>(f.window.control(Controls::cell(5)))->text(), word.left(1));
     };

@@ -1,7 +1,7 @@
 // The standard boxes speak Russian like the game: Qt's own Russian texts are loaded
 // at start, with "ОК" in Cyrillic; the game's own texts stay as they are.
 #include "dialogtexts.h"
-#include "mainwindow.h"
+#include "windowgame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,7 +28,8 @@ void TestDialogs::initTestCase()
 
 void TestDialogs::messageBoxSaysOk()
 {
-    MainWindow window;
+    WindowGame f;
+    MainWindow &window = f.window;
     QStringList captions;
     QString title;
     QTimer::singleShot(0, [&] {
@@ -46,7 +47,8 @@ void TestDialogs::messageBoxSaysOk()
 
 void TestDialogs::inputBoxSaysOkAndCancel()
 {
-    MainWindow window;
+    WindowGame f;
+    MainWindow &window = f.window;
     QStringList captions;
     QString prompt;
     QTimer::singleShot(0, [&] {

@@ -1,8 +1,8 @@
+#include "controls.h"
 #include "drumpainter.h"
-#include "game/controls.h"
-#include "game/sectors.h"
 #include "pictures.h"
 #include "rawpicture.h"
+#include "sectors.h"
 
 #include <QHash>
 #include <QImage>

@@ -101,7 +101,7 @@ void TestComputer::announcesTheLetterThenNamesIt()
 {
     TestGame t(QStringLiteral("ЖИВОТНОЕ КОШКА\r\n"));
     t.startWithPlayer(3);
-    t.game.state().LetterUsed = usedExcept(u"О");
+    t.state().LetterUsed = usedExcept(u"О");
     QStringList hostDuringBox;
     t.screen.onMessage = [&](const QString &) { hostDuringBox.append(t.screen.caption(Control::OrvoWords)); };
     QVERIFY(t.finishSpinOn(2));
@@ -166,7 +166,7 @@ void TestComputer::noLetterLeftPassesTheTurn()
 {
     TestGame t(QStringLiteral("ЖИВОТНОЕ КОШКА\r\n"));
     t.startWithPlayer(2);
-    t.game.state().LetterUsed = usedExcept(u"");
+    t.state().LetterUsed = usedExcept(u"");
     QVERIFY(t.finishSpinOn(3));
     QVERIFY(t.screen.messages.isEmpty());
     QCOMPARE(t.screen.caption(Control::OrvoWords), QStringLiteral("Нет такой буквы, переход хода"));

@@ -46,7 +46,7 @@ void TestDrum::spinFollowsTheSchedule()
     QFETCH(int, target);
     TestGame t(Cat);
     t.startAndWaitForTurn();
-    t.game.state().DrumFrame = qint16(startFrame);
+    t.state().DrumFrame = qint16(startFrame);
     t.screen.tracing = true;
     const qint64 spunAt = t.screen.now();
     QVERIFY(t.humanSpinsTo(target));
@@ -129,7 +129,7 @@ void TestDrum::sectorsForTheHuman()
     QFETCH(Then, then);
     TestGame t(Cat);
     t.startAndWaitForTurn();
-    GameState &g = t.game.state();
+    GameState &g = t.state();
     g.Score1 = 40;
     g.SectorPoints = 77;
     QVERIFY(t.humanSpinsTo(sector));
@@ -189,7 +189,7 @@ void TestDrum::bankruptcyTakesOnlyTheSpinnersScore()
 {
     TestGame t(Cat);
     t.startWithPlayer(2);
-    GameState &g = t.game.state();
+    GameState &g = t.state();
     g.Score1 = 30;
     g.Score2 = 50;
     g.Score3 = 70;
@@ -230,14 +230,14 @@ void TestDrum::multipliersFollowTheScore()
     QFETCH(int, scoreAfterOneCell);
     TestGame t(Cat);
     t.startAndWaitForTurn();
-    t.game.state().Score1 = qint16(score);
+    t.state().Score1 = qint16(score);
     QVERIFY(t.humanSpinsTo(sector));
     QCOMPARE(t.game.state().SectorPoints, points);
     t.game.Letter_Click(20); // У: not in the word
     QCOMPARE(t.game.state().Score1, score);
-    t.game.state().CurrentPlayer = 1;
+    t.state().CurrentPlayer = 1;
     t.game.Letter_Click(19); // Т: not either
-    t.game.state().CurrentPlayer = 1;
+    t.state().CurrentPlayer = 1;
     t.game.Letter_Click(25); // Ш: one cell
     QCOMPARE(t.game.state().Score1, scoreAfterOneCell);
     QCOMPARE(t.screen.caption(Control::PlayerScore), QString::number(scoreAfterOneCell));
@@ -248,7 +248,7 @@ void TestDrum::buttonsStayOffDuringTheSpin()
     TestGame t(Cat);
     t.startAndWaitForTurn();
     t.game.Command1_Click();
-    t.game.state().SpinTarget = 6;
+    t.state().SpinTarget = 6;
     for (int step = 0; step < 200 && t.game.timerOn(Control::BarRotate); ++step) {
         QVERIFY(!t.screen.isEnabled(Control::Command1));
         QVERIFY(!t.screen.isEnabled(Control::Command2));

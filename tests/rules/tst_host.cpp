@@ -37,7 +37,7 @@ void TestHost::newSentenceDoesNotRestartTheCount()
     t.screen.advance(300);
     QCOMPARE(t.game.state().TalkTicks, 3);
     // К stands twice: the host says his sentence twice in one check.
-    t.game.state().CurrentLetter = QStringLiteral("К");
+    t.state().CurrentLetter = QStringLiteral("К");
     t.game.Ugadaika();
     QCOMPARE(t.screen.caption(Control::OrvoWords), QStringLiteral("Браво! Есть такая буква"));
     t.screen.advance(300);

@@ -82,7 +82,7 @@ void TestLetters::missPassesTheTurn()
     QFETCH(int, next);
     TestGame t(Caravan);
     t.startAndWaitForTurn();
-    GameState &g = t.game.state();
+    GameState &g = t.state();
     g.CurrentPlayer = qint16(player);
     g.SectorPoints = 20;
     g.Score1 = 1, g.Score2 = 2, g.Score3 = 3;
@@ -101,7 +101,7 @@ void TestLetters::lastCellSolvesTheWord()
 {
     TestGame t(Caravan);
     t.startAndWaitForTurn();
-    t.game.state().SectorPoints = 5;
+    t.state().SectorPoints = 5;
     for (int letter : {LetterK, LetterA, LetterR, LetterV})
         t.game.Letter_Click(letter);
     QVERIFY(t.screen.messages.isEmpty());
@@ -136,7 +136,7 @@ void TestLetters::pressLetterNamesOnlyCapitals()
     TestGame t(Caravan);
     t.startAndWaitForTurn();
     const quint64 before = t.screen.traceHash();
-    t.game.state().ChosenLetter = chosen;
+    t.state().ChosenLetter = chosen;
     t.game.PressLetter();
     for (int i = 1; i <= Alphabet::Size; ++i) {
         QCOMPARE(t.screen.isEnabled(Controls::letterButton(i)), i != named);
@@ -161,7 +161,7 @@ void TestLetters::plusClickOpensAClosedCell()
 {
     TestGame t(Caravan);
     t.startAndWaitForTurn();
-    t.game.state().Score1 = 10;
+    t.state().Score1 = 10;
     QVERIFY(t.humanSpinsTo(7));
     QVERIFY(t.game.state().PlusActive);
     QVERIFY(!t.screen.isVisible(Control::Frame1));

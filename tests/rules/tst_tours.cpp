@@ -30,7 +30,7 @@ struct Position {
 void arrange(TestGame &t, const Position &p)
 {
     t.startAndWaitForTurn();
-    GameState &g = t.game.state();
+    GameState &g = t.state();
     g.Tour = qint16(p.tour);
     g.CurrentPlayer = qint16(p.solver);
     g.Score1 = qint16(p.scores[0]);
@@ -195,7 +195,7 @@ void TestTours::nextTourStartsAfresh()
     TestGame t(QStringLiteral("ЖИВОТНОЕ КОТ\r\nПТИЦА СОВА\r\n"), 3);
     t.startAndWaitForTurn();
     QVERIFY(t.humanSpinsTo(3)); // 25 points
-    GameState &g = t.game.state();
+    GameState &g = t.state();
     g.Score2 = 7;
     const QString word = g.CurrentWord;
     for (QChar letter : word)

@@ -36,7 +36,7 @@ void TestTurnCycle::promptsThePlayerInTurn()
     QFETCH(QString, prompt);
     TestGame t(Cat);
     t.game.Form_Load();
-    t.game.state().CurrentPlayer = qint16(player);
+    t.state().CurrentPlayer = qint16(player);
     const FakeScreen &s = t.screen;
 
     t.screen.advance(1000);

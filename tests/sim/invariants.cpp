@@ -1,30 +1,16 @@
 #include "invariants.h"
 
 #include "alphabet.h"
+#include "controltable.h"
 #include "fakescreen.h"
 #include "game.h"
 #include "score.h"
-
-#include <charconv>
 
 namespace {
 
 QString fail(const char *what)
 {
     return QString::fromUtf8(what);
-}
-
-// Inline, unlike QString's comparison with Latin-1 text: it runs for three labels
-// after every event.
-bool showsDigits(const QString &caption, const char *digits, int length)
-{
-    if (caption.size() != length)
-        return false;
-    for (int i = 0; i < length; ++i) {
-        if (caption[i] != QLatin1Char(digits[i]))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -134,17 +120,15 @@ QString InvariantChecker::checkHistory()
     const GameState &g = m_game.state();
     if (g.Tour < m_lastTour)
         return QStringLiteral("Tour went back from %1 to %2").arg(m_lastTour).arg(g.Tour);
-    const bool labelsShown = m_screen.caption(Control::PlayerScore) != QStringLiteral("Сникерс");
+    // The score labels keep their design caption until the first score is shown.
+    const bool labelsShown = m_screen.caption(Control::PlayerScore) != ControlTable::entry(Control::PlayerScore).caption;
     for (int p = 1; p <= 3; ++p) {
         const qint16 before = m_lastScores[p - 1];
         const qint16 now = g.score(p);
         if (now < before && now != 0)
             return QStringLiteral("score %1 fell from %2 to %3").arg(p).arg(before).arg(now);
         const Control label = p == 1 ? Control::PlayerScore : p == 2 ? Control::P2score : Control::P3score;
-        // to_chars: snprintf's locale and format parsing were a fifth of a simulated game.
-        char digits[8];
-        const int length = int(std::to_chars(digits, digits + sizeof digits, int(now)).ptr - digits);
-        if (labelsShown ? !showsDigits(m_screen.caption(label), digits, length) : now != 0)
+        if (labelsShown ? m_screen.caption(label) != QString::number(now) : now != 0)
             return QStringLiteral("score %1 is %2 but shows \"%3\"").arg(p).arg(now).arg(m_screen.caption(label));
         m_lastScores[p - 1] = now;
     }

@@ -1,35 +1,17 @@
 #include "fakescreen.h"
 
+#include "controltable.h"
 #include "game.h"
 
 #include <cstring>
 
-namespace {
-
-// Layout the rules read: the window's outer width and the theme label's width.
-constexpr int Form1Width = 894;
-constexpr int Label15Width = 161;
-constexpr int Label15Left = 360;
-
-} // namespace
-
+// The window as its design has it before Form_Load.
 FakeScreen::FakeScreen()
 {
-    const auto initialCaption = [](Control c) -> QString {
-        switch (c) {
-        case Control::Label15: return QStringLiteral("Тема игры");
-        case Control::Label16: return QStringLiteral("Очки:");
-        case Control::Label17: return QStringLiteral("Третий игрок");
-        case Control::Label18: return QStringLiteral("Второй игрок");
-        case Control::PlayerScore:
-        case Control::P2score:
-        case Control::P3score: return QStringLiteral("Сникерс");
-        default: return {};
-        }
-    };
-    for (int i = 0; i < int(Control::Count); ++i)
-        m_controls[i].caption = initialCaption(Control(i));
-    m_controls[int(Control::Label15)].left = Label15Left;
+    for (const ControlTable::Entry &entry : ControlTable::entries()) {
+        m_controls[int(entry.id)].caption = entry.caption;
+        m_controls[int(entry.id)].left = entry.rect.x();
+    }
     for (Control t : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
         const Controls::TimerDesign design = Controls::timerDesign(t);
         m_timers[timerSlot(t)] = {design.enabled, design.intervalMs, design.intervalMs, 0};
@@ -38,31 +20,28 @@ FakeScreen::FakeScreen()
 
 namespace {
 
-constexpr quint64 FnvPrime = 1099511628211ULL;
-
-// FNV-1a, eight bytes at a time: the hash only has to be the same from run to run.
+// FNV-1a: the hash only has to be the same from run to run.
 quint64 mixBytes(quint64 h, const void *data, size_t n)
 {
+    constexpr quint64 FnvPrime = 1099511628211ULL;
     const auto *p = static_cast<const uchar *>(data);
-    for (; n >= 8; p += 8, n -= 8) {
-        quint64 word;
-        std::memcpy(&word, p, 8);
-        h = (h ^ word) * FnvPrime;
-    }
-    for (; n > 0; ++p, --n)
-        h = (h ^ *p) * FnvPrime;
+    for (size_t i = 0; i < n; ++i)
+        h = (h ^ p[i]) * FnvPrime;
     return h;
+}
+
+template <typename T>
+quint64 mixValue(quint64 h, T value)
+{
+    return mixBytes(h, &value, sizeof value);
 }
 
 } // namespace
 
 void FakeScreen::recordOp(const char *op, Control c)
 {
-    // Every operation's name is four letters or more, and the first four differ: they
-    // and the control go into the hash as one word.
-    quint32 head;
-    std::memcpy(&head, op, sizeof head);
-    m_hash = (m_hash ^ (quint64(head) << 32 | quint64(c))) * FnvPrime;
+    m_hash = mixBytes(m_hash, op, std::strlen(op) + 1);
+    m_hash = mixValue(m_hash, c);
 }
 
 void FakeScreen::record(const char *op, Control c, const QString &text)
@@ -76,7 +55,7 @@ void FakeScreen::record(const char *op, Control c, const QString &text)
 void FakeScreen::record(const char *op, Control c, int number)
 {
     recordOp(op, c);
-    m_hash = (m_hash ^ quint64(number)) * FnvPrime;
+    m_hash = mixValue(m_hash, number);
     if (tracing)
         trace.append(QStringLiteral("%1 %2 %3").arg(QLatin1String(op), Controls::name(c)).arg(number));
 }
@@ -84,7 +63,7 @@ void FakeScreen::record(const char *op, Control c, int number)
 void FakeScreen::record(const char *op, Control c, Control other)
 {
     recordOp(op, c);
-    m_hash = (m_hash ^ (quint64(other) << 8)) * FnvPrime;
+    m_hash = mixValue(m_hash, other);
     if (tracing)
         trace.append(QStringLiteral("%1 %2 %3").arg(QLatin1String(op), Controls::name(c), Controls::name(other)));
 }
@@ -109,11 +88,7 @@ void FakeScreen::setLeft(Control label, int x)
 
 int FakeScreen::width(Control control) const
 {
-    switch (control) {
-    case Control::Form1: return Form1Width;
-    case Control::Label15: return Label15Width;
-    default: return 0;
-    }
+    return control == Control::Form1 ? ControlTable::ClientSize.width() : ControlTable::entry(control).rect.width();
 }
 
 void FakeScreen::setEnabled(Control button, bool enabled)

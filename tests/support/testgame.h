@@ -6,6 +6,12 @@
 
 #include <QStringEncoder>
 
+// The tests' door to the rules' state, for arranging a position (a score, a spin
+// target, the player in turn) that would take many turns to reach by play.
+struct GameStateAccess {
+    static GameState &of(Game &game) { return game.m_state; }
+};
+
 // A game on a fake screen over a word base given as text.
 struct TestGame {
     explicit TestGame(const QString &baseText, quint32 seed = 1)
@@ -15,6 +21,8 @@ struct TestGame {
         screen.attach(&game);
         base.setProblemReporter([this](const QString &line) { problems.append(line); });
     }
+
+    GameState &state() { return GameStateAccess::of(game); }
 
     // Loads the window and plays the first three seconds: greeting, prompt, hand-over.
     void startAndWaitForTurn()
@@ -29,14 +37,14 @@ struct TestGame {
     {
         game.Form_Load();
         screen.advance(1000);
-        game.state().CurrentPlayer = qint16(player);
+        state().CurrentPlayer = qint16(player);
         screen.advance(1000);
     }
 
     // Makes the running spin stop on this sector and plays it to its stop.
     bool finishSpinOn(int sector)
     {
-        game.state().SpinTarget = qint16(sector);
+        state().SpinTarget = qint16(sector);
         return screen.advanceUntil([this] { return !game.timerOn(Control::BarRotate); }, 60000);
     }
 

@@ -2,9 +2,7 @@
 // boxes answered at random, timer ticks delivered in random order; after every
 // event the widgets must show exactly what the rules hold.
 #include "alphabet.h"
-#include "game.h"
-#include "mainwindow.h"
-#include "wordbase.h"
+#include "studio.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,11 +24,9 @@ class Monkey
 {
 public:
     Monkey(const QByteArray &base, quint32 seed)
-        : m_base(WordBase::fromBytes(base))
-        , m_game(m_window, m_base, seed)
+        : m_studio(WordBase::fromBytes(base), seed)
         , m_rng(seed)
     {
-        m_window.bind(&m_game);
         // The monkey is the clock: the window's own timers only say what runs.
         for (Control t : Timers)
             m_window.timer(t)->blockSignals(true);
@@ -58,9 +54,9 @@ private:
     void answerBox();
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
-    MainWindow m_window;
-    WordBase m_base;
-    Game m_game;
+    Studio m_studio;
+    MainWindow &m_window = m_studio.window();
+    Game &m_game = m_studio.game();
     QRandomGenerator m_rng;
     QTimer m_answerer;
     int m_events = 0;

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void messageBoxHasOnlyOk();
     void inputBoxCanBeCancelled();
     void spinsInTheRealEventLoop();
+    void centresTheThemeOnTheOuterWidthInEveryTour();
 };
 
 void TestWindow::hasEveryControlByName()
@@ -309,6 +310,41 @@ void TestWindow::spinsInTheRealEventLoop()
     QCOMPARE(drum->pixmap().cacheKey(), f.window.storedPicture(Controls::drumPicture(sector)).cacheKey());
     QCOMPARE(host->text(), Sectors::sentence(sector));
     QCOMPARE(f.window.timer(Control::BarRotate)->interval(), 300);
+}
+
+// The first tour is laid out before the window has its frame; once shown, the theme
+// moves to the middle of the outer width, and the next tours put it in the same place.
+// The offscreen platform gives a shown window a frame of its own.
+void TestWindow::centresTheThemeOnTheOuterWidthInEveryTour()
+{
+    Fixture f(QStringLiteral("ЖИВОТНОЕ КОШКА\r\n"));
+    f.game.Form_Load();
+    const QWidget *theme = f.window.control(Control::Label15);
+    QCOMPARE(theme->x(), (894 - 161) / 2);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const int outer = f.window.frameGeometry().width();
+    if (outer == 894)
+        QSKIP("this platform gives the window no frame");
+    const int centred = (outer - 161) / 2;
+    QTRY_COMPARE(theme->x(), centred);
+
+    // Each right word leads to the next tour: the input box, then two messages.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        if (auto *input = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            input->setTextValue(QStringLiteral("КОШКА"));
+            input->accept();
+        } else if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answerer.start(0);
+    for (int tour = 2; tour <= 3; ++tour) {
+        f.game.Command2_Click();
+        QCOMPARE(f.game.state().Tour, tour);
+        QCOMPARE(theme->x(), centred);
+    }
 }
 
 QTEST_MAIN(TestWindow)

@@ -2,6 +2,8 @@
 
 #include "alphabet.h"
 
+#include <array>
+
 namespace ControlTable {
 namespace {
 
@@ -77,6 +79,18 @@ const QList<Entry> &entries()
 {
     static const QList<Entry> all = build();
     return all;
+}
+
+const Entry &entry(Control c)
+{
+    static const std::array<const Entry *, int(Control::Count)> byControl = [] {
+        std::array<const Entry *, int(Control::Count)> all{};
+        for (const Entry &e : entries())
+            all[int(e.id)] = &e;
+        return all;
+    }();
+    Q_ASSERT(byControl[int(c)]);
+    return *byControl[int(c)];
 }
 
 } // namespace ControlTable

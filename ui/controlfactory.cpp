@@ -1,0 +1,109 @@
+#include "controlfactory.h"
+
+#include "accessiblenames.h"
+#include "classicbutton.h"
+#include "clicklabel.h"
+#include "controltable.h"
+#include "studiolook.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace ControlFactory {
+namespace {
+
+using ControlTable::Colour;
+using ControlTable::Entry;
+using ControlTable::Kind;
+
+QWidget *make(const Entry &entry, QWidget *parent)
+{
+    switch (entry.kind) {
+    case Kind::Button:
+    case Kind::LetterButton: {
+        auto *button = new ClassicButton(entry.caption, parent);
+        button->setPalette(StudioLook::consolePalette());
+        return button;
+    }
+    case Kind::Label:
+    case Kind::Cell: {
+        QLabel *l = entry.kind == Kind::Cell ? new ClickLabel(entry.caption, parent) : new QLabel(entry.caption, parent);
+        l->setWordWrap(true);
+        l->setAlignment(entry.alignment);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    }
+    case Kind::Frame:
+        return new QGroupBox(entry.caption, parent);
+    case Kind::PictureBox: {
+        auto *box = new QLabel(parent);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+// Tab moves through the controls that may take focus (the buttons; the cells while
+// one may be opened) in the order of their tab indices.
+void setTabOrder(const Widgets &widgets)
+{
+    std::vector<const Entry *> focusable;
+    for (const Entry &entry : ControlTable::entries()) {
+        if (entry.kind == Kind::Button || entry.kind == Kind::LetterButton || entry.kind == Kind::Cell)
+            focusable.push_back(&entry);
+    }
+    std::sort(focusable.begin(), focusable.end(), [](const auto *a, const auto *b) { return a->tabIndex < b->tabIndex; });
+    for (size_t i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(widgets[int(focusable[i - 1]->id)], widgets[int(focusable[i]->id)]);
+}
+
+} // namespace
+
+Widgets buildWidgets(QWidget *form)
+{
+    Widgets widgets{};
+    widgets[int(Control::Form1)] = form;
+    for (const Entry &entry : ControlTable::entries()) {
+        QWidget *w = make(entry, widgets[int(entry.parent)]);
+        w->setObjectName(Controls::name(entry.id));
+        w->setGeometry(entry.rect);
+        w->setFont(StudioLook::fontOf(entry.font));
+        if (entry.back != Colour::None)
+            StudioLook::setBack(w, StudioLook::colourOf(entry.back));
+        // The drum's pictures carry the studio floor behind the drum; the one column
+        // the picture leaves uncovered shows the floor too, not a grey seam.
+        if (entry.kind == Kind::PictureBox)
+            w->setAutoFillBackground(false);
+        w->setProperty("tabIndex", entry.tabIndex);
+        w->setAccessibleDescription(AccessibleNames::description(entry.id));
+        w->setAccessibleName(AccessibleNames::of(entry.id, entry.caption, false));
+        widgets[int(entry.id)] = w;
+    }
+    setTabOrder(widgets);
+    return widgets;
+}
+
+Timers buildTimers(QObject *owner)
+{
+    Timers timers{};
+    for (Control id : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
+        auto *timer = new QTimer(owner);
+        timer->setObjectName(Controls::name(id));
+        const Controls::TimerDesign design = Controls::timerDesign(id);
+        timer->setInterval(design.intervalMs);
+        // The drum's slowing down is its look: keep its steps exact.
+        if (id == Control::BarRotate)
+            timer->setTimerType(Qt::PreciseTimer);
+        if (design.enabled)
+            timer->start();
+        timers[int(id) - int(Control::Timer1)] = timer;
+    }
+    return timers;
+}
+
+} // namespace ControlFactory
