@@ -7,7 +7,7 @@
 #include "sectors.h"
 #include "studiolook.h"
 #include "texts.h"
-#include "wordbaseformat.h"
+#include "parsedbase.h"
 
 #include <QFile>
 #include <QImage>
