@@ -15,6 +15,7 @@
 #include "game.h"
 #include "mainwindow.h"
 #include "picturestore.h"
+#include "pictureunpacker.h"
 #include "startup.h"
 #include "wordbase.h"
 
@@ -67,6 +68,8 @@ int main(int argc, char *argv[])
 {
     BenchClock clock;
     clock.mark("main");
+    PictureUnpacker::start();
+    clock.mark("PictureUnpacker::start");
     QApplication app(argc, argv);
     clock.mark("QApplication");
     Startup::prepare(app);

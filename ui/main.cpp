@@ -1,5 +1,6 @@
 #include "game.h"
 #include "mainwindow.h"
+#include "pictureunpacker.h"
 #include "startup.h"
 #include "wordbase.h"
 
@@ -9,6 +10,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The pictures unpack on a worker while the platform connects.
+    PictureUnpacker::start();
     QApplication app(argc, argv);
     Startup::prepare(app);
 

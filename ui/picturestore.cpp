@@ -2,20 +2,28 @@
 
 #include "picturelist.h"
 #include "pictures.h"
+#include "pictureunpacker.h"
 #include "rawpicture.h"
 
 #include <QGuiApplication>
 
 namespace {
 
-// A picture from the resource: the @2x one on a high-density screen, if it has one.
+// A picture from the resource: the @2x one on a high-density screen, else the one
+// the unpacker has ready, if it was started. The unpacked one is taken either way, so
+// a high-density screen does not keep the 1x pixels it never shows.
 QPixmap loadPicture(const Pictures::Picture &picture)
 {
-    const bool sharp = picture.hasSharp() && qApp->devicePixelRatio() > 1.0;
-    QImage image = RawPicture::load(Pictures::resourcePath(picture.name, sharp));
-    if (sharp)
-        image.setDevicePixelRatio(2.0);
-    return QPixmap::fromImage(std::move(image));
+    const QString plain = Pictures::resourcePath(picture.name);
+    QImage unpacked = PictureUnpacker::take(plain);
+    if (picture.hasSharp() && qApp->devicePixelRatio() > 1.0) {
+        QImage sharp = RawPicture::load(Pictures::resourcePath(picture.name, true));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return QPixmap::fromImage(std::move(sharp));
+        }
+    }
+    return QPixmap::fromImage(unpacked.isNull() ? RawPicture::load(plain) : std::move(unpacked));
 }
 
 int slot(Control picture)
