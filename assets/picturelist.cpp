@@ -12,10 +12,10 @@ QList<Picture> list()
     // from the same drawing so they match pixel for pixel away from the mouth.
     QList<Picture> pictures{
         {QStringLiteral("background"), Use::Background, {896, 527}, {QStringLiteral("background.svg")}},
-        {QStringLiteral("host-closed"), Use::Stored, {228, 285}, {QStringLiteral("host.svg"), QStringLiteral("host-mouth-closed.svg")},
-         Controls::MouthClosedPicture},
-        {QStringLiteral("host-open"), Use::Stored, {230, 287}, {QStringLiteral("host.svg"), QStringLiteral("host-mouth-open.svg")},
-         Controls::MouthOpenPicture},
+        {QStringLiteral("host-closed"), Use::Stored, {228, 285},
+         {QStringLiteral("host.svg"), QStringLiteral("host-mouth-closed.svg")}, Controls::MouthClosedPicture},
+        {QStringLiteral("host-open"), Use::Stored, {230, 287},
+         {QStringLiteral("host.svg"), QStringLiteral("host-mouth-open.svg")}, Controls::MouthOpenPicture},
     };
     for (int k = 1; k <= Drum::PictureCount; ++k)
         pictures.append({QStringLiteral("drum-%1").arg(k, 2, 10, QLatin1Char('0')), Use::Stored, Drum::PictureSize, {},
@@ -23,8 +23,8 @@ QList<Picture> list()
     // The window carries the sizes a title bar and a task bar ask for; the desktop takes
     // them all. Below 32 px the detailed face turns to mush and a simpler drawing takes over.
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        pictures.append({QStringLiteral("icon-%1").arg(size), size <= 64 ? Use::WindowIcon : Use::DesktopIcon, {size, size},
-                         {size < 32 ? QStringLiteral("icon-small.svg") : QStringLiteral("icon.svg")}});
+        pictures.append({QStringLiteral("icon-%1").arg(size), size <= 64 ? Use::WindowIcon : Use::DesktopIcon,
+                         {size, size}, {size < 32 ? QStringLiteral("icon-small.svg") : QStringLiteral("icon.svg")}});
     return pictures;
 }
 

@@ -69,8 +69,9 @@ public:
                     return fail(QStringLiteral("cannot draw %1").arg(picture.name));
                 if (picture.use == Pictures::Use::Background)
                     floor = drumFloor(image, ratio);
-                const QString png = picture.isIcon() ? iconFile(picture.size)
-                                                     : picture.name + (isSharp ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+                const QString png = picture.isIcon()
+                    ? iconFile(picture.size)
+                    : picture.name + (isSharp ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
                 if (!save(image, png))
                     return false;
                 if (picture.inWindow()) {
@@ -143,7 +144,9 @@ private:
     {
         QByteArray qrc = "<RCC>\n    <qresource prefix=\"/pictures\">\n";
         for (const QString &file : files)
-            qrc += QStringLiteral("        <file alias=\"%1\">%2</file>\n").arg(QFileInfo(file).fileName(), file).toUtf8();
+            qrc += QStringLiteral("        <file alias=\"%1\">%2</file>\n")
+                       .arg(QFileInfo(file).fileName(), file)
+                       .toUtf8();
         qrc += "    </qresource>\n</RCC>\n";
         return write(name, qrc);
     }
