@@ -8,8 +8,9 @@
 #include <cstring>
 
 // The window's pictures ship as bare 32-bit pixels behind a 16-byte header ("VGPX",
-// width, height, QImage format), which rcc compresses with zstd. Unpacking them is
-// ten times faster than decoding PNG, and start-up waits for every one of them.
+// width, height, QImage format), which rcc compresses with zstd. Start-up waits for
+// every one of them: as PNG decoded by Qt they made the window come 18 ms later
+// (bench/README.md).
 namespace RawPicture {
 
 inline constexpr char Magic[4] = {'V', 'G', 'P', 'X'};

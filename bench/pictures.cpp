@@ -7,6 +7,7 @@
 // Unpacks every 1x picture the store loads, R times each, and keeps the first of
 // each so the resident size grows as the store's does.
 #include "benchclock.h"
+#include "picturelist.h"
 #include "pictures.h"
 #include "rawpicture.h"
 
@@ -26,7 +27,7 @@ QPixmap unpack(const QString &file)
 }
 
 struct Group {
-    const char *name;
+    QString name;
     QStringList files;
 };
 
@@ -39,18 +40,16 @@ int main(int argc, char *argv[])
     const int rounds = at > 0 ? std::max(1, app.arguments().value(at + 1).toInt()) : 5;
     initPictures();
 
-    QStringList drums;
-    for (int k = 1; k <= 16; ++k)
-        drums.append(QStringLiteral(":/pictures/drum-%1.px").arg(k, 2, 10, QLatin1Char('0')));
-    QStringList icons;
-    for (int size : {16, 24, 32, 48, 64})
-        icons.append(QStringLiteral(":/pictures/icon-%1.px").arg(size));
-    const QList<Group> groups = {
-        {"background", {QStringLiteral(":/pictures/background.px")}},
-        {"host (2)", {QStringLiteral(":/pictures/host-open.px"), QStringLiteral(":/pictures/host-closed.px")}},
-        {"drum frames (16)", drums},
-        {"window icon (5 sizes)", icons},
-    };
+    // Grouped by what the name says they are: the drum's frames, the host's mouths...
+    QList<Group> groups;
+    for (const Pictures::Picture &picture : Pictures::all()) {
+        if (!picture.inWindow())
+            continue;
+        const QString kind = picture.name.section(u'-', 0, 0);
+        if (groups.isEmpty() || groups.last().name != kind)
+            groups.append({kind, {}});
+        groups.last().files.append(Pictures::resourcePath(picture.name));
+    }
 
     QList<QPixmap> kept;
     std::printf("%-22s %9s %11s %12s %10s\n", "pictures", "kept KiB", "unpack ms", "pixels MiB", "RSS MiB");
@@ -79,7 +78,8 @@ int main(int argc, char *argv[])
             ms += times[times.size() / 2];
         }
         totalMs += ms;
-        std::printf("%-22s %9.1f %11.2f %12.2f %+10.2f\n", g.name, packedBytes / 1024.0, ms,
+        const QString label = QStringLiteral("%1 (%2)").arg(g.name).arg(g.files.size());
+        std::printf("%-22s %9.1f %11.2f %12.2f %+10.2f\n", qPrintable(label), packedBytes / 1024.0, ms,
                     pixelBytes / 1048576.0, (BenchClock::residentKib() - before) / 1024.0);
     }
     std::printf("%-22s %9s %11.2f\n", "all", "", totalMs);

@@ -1,5 +1,6 @@
 #include "pictureunpacker.h"
 
+#include "picturelist.h"
 #include "pictures.h"
 #include "rawpicture.h"
 
@@ -32,12 +33,10 @@ Unpacking &unpacking()
 
 QStringList picturePaths()
 {
-    QStringList paths{QStringLiteral(":/pictures/background.px"), QStringLiteral(":/pictures/host-closed.px"),
-                      QStringLiteral(":/pictures/host-open.px")};
-    for (int k = 1; k <= 16; ++k)
-        paths.append(QStringLiteral(":/pictures/drum-%1.px").arg(k, 2, 10, QLatin1Char('0')));
-    for (int size : {16, 24, 32, 48, 64})
-        paths.append(QStringLiteral(":/pictures/icon-%1.px").arg(size));
+    QStringList paths;
+    for (const Pictures::Picture &picture : Pictures::all())
+        if (picture.inWindow())
+            paths.append(Pictures::resourcePath(picture.name));
     return paths;
 }
 

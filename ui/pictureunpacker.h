@@ -4,7 +4,8 @@
 #include <QString>
 
 // Unpacks the window's pictures on a worker thread, so that the work runs while the
-// platform connects instead of after it.
+// platform connects instead of after it: the window comes 9 ms sooner on an idle
+// machine (bench/README.md).
 namespace PictureUnpacker {
 
 // Starts unpacking every 1x picture the window holds. Call first thing in main,

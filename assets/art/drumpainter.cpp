@@ -1,7 +1,7 @@
 #include "drumpainter.h"
 
 #include "drumsymbols.h"
-#include "game/sectors.h"
+#include "sectors.h"
 
 #include <QLinearGradient>
 #include <QPainter>

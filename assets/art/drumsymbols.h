@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sectors.h"
+#include "sectors.h"
 
 #include <QColor>
 

@@ -1,10 +1,15 @@
-// Renders every picture of the game at build time, so the window only unpacks
-// finished pixels at start-up: each as a .px file for the program (see rawpicture.h)
-// and as a PNG to look at; the icons as PNG only.
+// Draws every picture of picturelist.cpp at build time, so the window only unpacks
+// finished pixels at start-up. Writes into the output folder:
+//   - NAME.px and NAME@2x.px, the pictures the window carries (see rawpicture.h), and
+//     the two .qrc files that carry them: vertigrad_pictures.qrc (1x, with the icon's
+//     drawing) and vertigrad_pictures_2x.qrc;
+//   - NAME.png and NAME@2x.png, to be looked at;
+//   - hicolor/, the icons as the desktop's icon theme lays them out, named ICON_NAME.
 //
-//   vertigrad_render_pictures <svg folder> <output folder>
+//   vertigrad_render_pictures <svg folder> <output folder> <icon name>
 
 #include "drumpainter.h"
+#include "picturelist.h"
 #include "rawpicture.h"
 #include "svgpicture.h"
 
@@ -12,44 +17,18 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSaveFile>
 #include <QTextStream>
-
-#include <initializer_list>
 
 namespace {
 
-struct Scale {
-    qreal ratio;
-    const char *suffix;
-};
-constexpr Scale Scales[] = {{1.0, ""}, {2.0, "@2x"}};
-
-struct SvgJob {
-    const char *name;
-    QSize size;
-    std::initializer_list<const char *> layers;
-};
-
-// The open mouth is two pixels wider and taller than the closed one; both are cut from
-// the same drawing so they match pixel for pixel away from the mouth.
-const SvgJob SvgJobs[] = {
-    {"background", {896, 527}, {"background.svg"}},
-    {"host-closed", {228, 285}, {"host.svg", "host-mouth-closed.svg"}},
-    {"host-open", {230, 287}, {"host.svg", "host-mouth-open.svg"}},
-};
-
-struct IconJob {
-    int size;
-    const char *source;
-};
-// Below 32 px the detailed face turns to mush; a simpler drawing takes over.
-constexpr IconJob IconJobs[] = {
-    {16, "icon-small.svg"}, {24, "icon-small.svg"}, {32, "icon.svg"},  {48, "icon.svg"},
-    {64, "icon.svg"},       {128, "icon.svg"},      {256, "icon.svg"},
-};
+using Pictures::Picture;
 
 // Where the window shows the drum; its pictures carry this piece of the floor behind them.
 constexpr QPoint DrumBoxPosition(280, 248);
+
+// The drawing every other icon size is made from.
+const QString IconDrawing = QStringLiteral("icon.svg");
 
 // Qt SVG skips what it cannot parse and draws the rest, so a typo would only show as a
 // missing shape: any complaint of its fails the build instead.
@@ -66,97 +45,117 @@ void watchSvgMessages(QtMsgType type, const QMessageLogContext &context, const Q
 class Renderer
 {
 public:
-    Renderer(const QString &svgFolder, const QString &outputFolder)
-        : m_svg(svgFolder), m_output(outputFolder)
+    Renderer(const QString &svgFolder, const QString &outputFolder, const QString &iconName)
+        : m_svg(svgFolder), m_output(outputFolder), m_iconName(iconName)
     {
     }
 
     bool run()
     {
+        // Icons of a size no longer listed must not be installed.
+        QDir(m_output.filePath(QStringLiteral("hicolor"))).removeRecursively();
         if (!m_output.mkpath(QStringLiteral(".")))
             return fail(QStringLiteral("cannot create %1").arg(m_output.path()));
-        for (const Scale &scale : Scales) {
-            QImage background;
-            for (const SvgJob &job : SvgJobs) {
-                QStringList layers;
-                for (const char *layer : job.layers)
-                    layers << m_svg.filePath(QString::fromLatin1(layer));
-                const QImage image = SvgPicture::render(layers, job.size, scale.ratio);
+        QStringList plain{m_svg.filePath(IconDrawing)};
+        QStringList sharp;
+        for (const bool isSharp : {false, true}) {
+            const qreal ratio = isSharp ? 2.0 : 1.0;
+            QImage floor;
+            for (const Picture &picture : Pictures::all()) {
+                if (isSharp && !picture.hasSharp())
+                    continue;
+                const QImage image = draw(picture, ratio, floor);
                 if (image.isNull() || svgComplained)
-                    return fail(QStringLiteral("cannot read %1").arg(layers.join(u' ')));
-                if (!save(image, QString::fromLatin1(job.name), scale) || !saveRaw(image, QString::fromLatin1(job.name), scale))
+                    return fail(QStringLiteral("cannot draw %1").arg(picture.name));
+                if (picture.use == Pictures::Use::Background)
+                    floor = drumFloor(image, ratio);
+                const QString png = picture.isIcon()
+                    ? iconFile(picture.size)
+                    : picture.name + (isSharp ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+                if (!save(image, png))
                     return false;
-                if (qstrcmp(job.name, "background") == 0)
-                    background = image;
+                if (picture.inWindow()) {
+                    const QString raw = Pictures::fileName(picture.name, isSharp);
+                    if (!saveRaw(image, raw))
+                        return false;
+                    (isSharp ? sharp : plain).append(m_output.filePath(raw));
+                }
             }
-            if (!renderDrum(background, scale))
-                return false;
         }
-        return renderIcons();
+        // The @2x pictures get a resource of their own: kept apart in the program
+        // file, they are never paged in on a screen that does not use them.
+        return copyScalableIcon() && writeQrc(QStringLiteral("vertigrad_pictures.qrc"), plain)
+            && writeQrc(QStringLiteral("vertigrad_pictures_2x.qrc"), sharp);
     }
 
 private:
-    bool renderDrum(const QImage &background, const Scale &scale)
+    QImage draw(const Picture &picture, qreal ratio, const QImage &floor) const
     {
-        const QRect box(DrumBoxPosition * scale.ratio, Drum::PictureSize * scale.ratio);
-        QImage floor = background.copy(box); // drawn in logical pixels, like the drum
-        floor.setDevicePixelRatio(scale.ratio);
-        for (int k = 1; k <= Drum::PictureCount; ++k) {
-            const QString name = QStringLiteral("drum-%1").arg(k, 2, 10, QLatin1Char('0'));
-            const QImage drum = Drum::render(k, scale.ratio, floor);
-            if (!save(drum, name, scale) || !saveRaw(drum, name, scale))
-                return false;
+        if (picture.drumFrame > 0) {
+            if (floor.isNull())
+                return {}; // the background is listed after the drum
+            return Drum::render(picture.drumFrame, ratio, floor);
         }
-        return true;
+        QStringList layers;
+        for (const QString &layer : picture.layers)
+            layers << m_svg.filePath(layer);
+        if (!picture.isIcon())
+            return SvgPicture::render(layers, picture.size, ratio);
+        // The whole document shrunk or grown to the icon.
+        const QSize document = SvgPicture::documentSize(layers.value(0));
+        if (document.isEmpty())
+            return {};
+        return SvgPicture::render(layers, document, qreal(picture.size.width()) / document.width());
     }
 
-    bool renderIcons()
+    static QImage drumFloor(const QImage &background, qreal ratio)
     {
-        for (const IconJob &job : IconJobs) {
-            const QString source = m_svg.filePath(QString::fromLatin1(job.source));
-            const QSize document = SvgPicture::documentSize(source);
-            if (document.isEmpty())
-                return fail(QStringLiteral("cannot read %1").arg(source));
-            // The whole document shrunk or grown to the icon.
-            const QImage image = SvgPicture::render({source}, document, qreal(job.size) / document.width());
-            if (image.isNull() || svgComplained)
-                return fail(QStringLiteral("cannot read %1").arg(source));
-            const QString name = QStringLiteral("icon-%1").arg(job.size);
-            // The window carries the small sizes; the desktop takes them all as PNG.
-            if (!save(image, name, Scales[0]) || (job.size <= 64 && !saveRaw(image, name, Scales[0])))
-                return false;
-        }
-        return true;
+        QImage floor = background.copy(QRect(DrumBoxPosition * ratio, Drum::PictureSize * ratio));
+        floor.setDevicePixelRatio(ratio); // drawn in logical pixels, like the drum
+        return floor;
     }
 
-    bool save(const QImage &image, const QString &name, const Scale &scale)
+    QString iconFile(const QSize &size) const
     {
-        const QString file = m_output.filePath(name + QString::fromLatin1(scale.suffix) + QStringLiteral(".png"));
-        // Without an alpha channel a picture is a quarter smaller and decodes faster,
-        // which the window feels at start-up.
-        const QImage stored = isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
-        // Quality 0 is zlib's strongest setting: smaller files that also inflate faster.
-        return stored.save(file, "PNG", 0) || fail(QStringLiteral("cannot write %1").arg(file));
+        return QStringLiteral("hicolor/%1x%2/apps/%3.png").arg(size.width()).arg(size.height()).arg(m_iconName);
     }
 
-    bool saveRaw(const QImage &image, const QString &name, const Scale &scale)
+    bool copyScalableIcon()
     {
-        QFile file(m_output.filePath(name + QString::fromLatin1(scale.suffix) + QStringLiteral(".px")));
-        const QByteArray bytes = RawPicture::encode(image);
-        return (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+        const QString to = m_output.filePath(QStringLiteral("hicolor/scalable/apps/%1.svg").arg(m_iconName));
+        return (QDir().mkpath(QFileInfo(to).path()) && QFile::copy(m_svg.filePath(IconDrawing), to))
+            || fail(QStringLiteral("cannot write %1").arg(to));
+    }
+
+    bool save(const QImage &image, const QString &name)
+    {
+        const QString file = m_output.filePath(name);
+        return (QDir().mkpath(QFileInfo(file).path()) && image.save(file, "PNG"))
+            || fail(QStringLiteral("cannot write %1").arg(file));
+    }
+
+    bool saveRaw(const QImage &image, const QString &name)
+    {
+        return write(name, RawPicture::encode(image));
+    }
+
+    // Explicit .qrc files, so the build hands rcc exactly what was drawn this time.
+    bool writeQrc(const QString &name, const QStringList &files)
+    {
+        QByteArray qrc = "<RCC>\n    <qresource prefix=\"/pictures\">\n";
+        for (const QString &file : files)
+            qrc += QStringLiteral("        <file alias=\"%1\">%2</file>\n")
+                       .arg(QFileInfo(file).fileName(), file)
+                       .toUtf8();
+        qrc += "    </qresource>\n</RCC>\n";
+        return write(name, qrc);
+    }
+
+    bool write(const QString &name, const QByteArray &bytes)
+    {
+        QSaveFile file(m_output.filePath(name));
+        return (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
             || fail(QStringLiteral("cannot write %1").arg(file.fileName()));
-    }
-
-    static bool isOpaque(const QImage &image)
-    {
-        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < argb.height(); ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-            for (int x = 0; x < argb.width(); ++x)
-                if (qAlpha(line[x]) != 255)
-                    return false;
-        }
-        return true;
     }
 
     static bool fail(const QString &message)
@@ -167,6 +166,7 @@ private:
 
     QDir m_svg;
     QDir m_output;
+    QString m_iconName;
 };
 
 } // namespace
@@ -178,9 +178,9 @@ int main(int argc, char *argv[])
     defaultHandler = qInstallMessageHandler(watchSvgMessages);
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        QTextStream(stderr) << "usage: vertigrad_render_pictures <svg folder> <output folder>\n";
+    if (args.size() != 4) {
+        QTextStream(stderr) << "usage: vertigrad_render_pictures <svg folder> <output folder> <icon name>\n";
         return 2;
     }
-    return Renderer(args.at(1), args.at(2)).run() ? 0 : 1;
+    return Renderer(args.at(1), args.at(2), args.at(3)).run() ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "controls.h"
 #include "drumpainter.h"
+#include "picturelist.h"
 #include "pictures.h"
 #include "rawpicture.h"
 #include "sectors.h"
@@ -157,8 +158,7 @@ QRect scaled(const QRect &r, int scale)
 // What the window shows: the picture as the program carries it.
 QImage loadPicture(const QString &name, int scale)
 {
-    const QString suffix = scale == 2 ? QStringLiteral("@2x") : QString();
-    return RawPicture::load(QStringLiteral(":/pictures/%1%2.px").arg(name, suffix)).convertToFormat(QImage::Format_ARGB32);
+    return RawPicture::load(Pictures::resourcePath(name, scale == 2)).convertToFormat(QImage::Format_ARGB32);
 }
 
 QString drumName(int picture)
