@@ -1,11 +1,9 @@
 // The word base that ships with the game: read by the game's own reader, every
-// line usable, enough words and themes, and every word spelled right.
+// line usable, enough words and themes (its spelling: tst_shippedspelling).
 #include "wordbaseformat.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTest>
 
 class TestShippedBase : public QObject
@@ -16,7 +14,6 @@ private Q_SLOTS:
     void initTestCase();
     void everyLineIsARecord();
     void hasVarietyWithoutRepeats();
-    void wordsAreSpelledRight();
 
 private:
     QByteArray m_bytes;
@@ -53,32 +50,6 @@ void TestShippedBase::hasVarietyWithoutRepeats()
     }
     QVERIFY(words.size() >= 300);
     QVERIFY(themes.size() >= 15);
-}
-
-void TestShippedBase::wordsAreSpelledRight()
-{
-    const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
-    if (hunspell.isEmpty())
-        QSKIP("hunspell is not installed (scripts/install-deps installs it)");
-    QStringList words;
-    for (const WordRecord &r : m_parsed.records) {
-        words.append(r.word.toLower());
-        words.append(r.theme.toLower().split(u'-'));
-    }
-    QProcess process;
-    process.setProcessEnvironment([] {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        return env;
-    }());
-    process.start(hunspell, {QStringLiteral("-d"), QStringLiteral("ru_RU"), QStringLiteral("-l"),
-                             QStringLiteral("-i"), QStringLiteral("utf-8")});
-    QVERIFY(process.waitForStarted());
-    process.write((words.join(u'\n') + u'\n').toUtf8());
-    process.closeWriteChannel();
-    QVERIFY(process.waitForFinished());
-    QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestShippedBase)
