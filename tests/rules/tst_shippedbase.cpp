@@ -1,13 +1,11 @@
 // The word base that ships with the game: read by the game's own reader, every
 // line usable, enough words in enough themes of similar size for a player to
-// meet a word again only rarely, and every word spelled right.
+// meet a word again only rarely (its spelling: tst_shippedspelling).
 #include "parsedbase.h"
 
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -20,7 +18,6 @@ private Q_SLOTS:
     void initTestCase();
     void everyLineIsARecord();
     void hasVarietyWithoutRepeats();
-    void wordsAreSpelledRight();
 
 private:
     QByteArray m_bytes;
@@ -68,32 +65,6 @@ void TestShippedBase::hasVarietyWithoutRepeats()
     QVERIFY2(*largest <= MaxRatio * *smallest,
              qPrintable(QStringLiteral("%1 %2, %3 %4").arg(largest.key()).arg(*largest)
                             .arg(smallest.key()).arg(*smallest)));
-}
-
-void TestShippedBase::wordsAreSpelledRight()
-{
-    const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
-    if (hunspell.isEmpty())
-        QSKIP("hunspell is not installed (scripts/install-deps installs it)");
-    QStringList words;
-    for (const WordRecord &r : m_parsed.records) {
-        words.append(r.word.toLower());
-        words.append(r.theme.toLower().split(u'-'));
-    }
-    QProcess process;
-    process.setProcessEnvironment([] {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        return env;
-    }());
-    process.start(hunspell, {QStringLiteral("-d"), QStringLiteral("ru_RU"), QStringLiteral("-l"),
-                             QStringLiteral("-i"), QStringLiteral("utf-8")});
-    QVERIFY(process.waitForStarted());
-    process.write((words.join(u'\n') + u'\n').toUtf8());
-    process.closeWriteChannel();
-    QVERIFY(process.waitForFinished());
-    QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestShippedBase)
