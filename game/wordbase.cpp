@@ -22,14 +22,6 @@ const QString BaseFormatHint = QStringLiteral(
     "Каждая строка должна содержать тему, один пробел и слово из заглавных русских букв, "
     "например:\nЖИВОТНОЕ КОШКА");
 
-// Whoever made an unusable base is sent to the checker, which names every line the
-// game skips (the game itself tells only standard error).
-QString withCheckerAdvice(const QString &message, const QString &shownPath)
-{
-    const QString argument = shownPath.contains(u' ') ? u'"' + shownPath + u'"' : shownPath;
-    return message + QStringLiteral("\n\nПроверить файл поможет команда:\nvertigrad-base check %1").arg(argument);
-}
-
 // Streams the records of a device from where it stands to visit(raw); visit returns
 // false to stop. With no encoding given, it is sniffed from the first chunk, whose
 // byte order mark is then passed over.
@@ -102,6 +94,21 @@ void WordBase::setBetweenPasses(std::function<void()> hook)
 QString WordBase::shownName(const QString &path) const
 {
     return m_inMemory ? path : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+void WordBase::setCheckerAdvice(bool advise)
+{
+    m_checkerAdvice = advise;
+}
+
+// Whoever made an unusable base is sent to the checker, which names every line the
+// game skips (the game itself tells only standard error).
+QString WordBase::withCheckerAdvice(const QString &message, const QString &shownPath) const
+{
+    if (!m_checkerAdvice)
+        return message;
+    const QString argument = shownPath.contains(u' ') ? u'"' + shownPath + u'"' : shownPath;
+    return message + QStringLiteral("\n\nПроверить файл поможет команда:\nvertigrad-base check %1").arg(argument);
 }
 
 QString WordBase::readError(const QString &path) const

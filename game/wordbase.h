@@ -44,6 +44,10 @@ public:
     // rewrites the base as an editor saving it during a game would.
     void setBetweenPasses(std::function<void()> hook);
 
+    // Messages about an unusable base end by naming the checker command; the checker
+    // itself turns that off.
+    void setCheckerAdvice(bool advise);
+
 private:
     struct Count {
         qint64 usable = 0;
@@ -65,6 +69,7 @@ private:
     Fetch fetchRecord(const QString &path, qint64 number, const Count &count, QString *error) const;
     QString shownName(const QString &path) const;
     QString readError(const QString &path) const;
+    QString withCheckerAdvice(const QString &message, const QString &shownPath) const;
 
     QStringList m_places;
     QByteArray m_bytes;
@@ -72,4 +77,5 @@ private:
     QSet<QString> m_problemsReported; // places whose skipped records were reported
     std::function<void(const QString &)> m_report;
     std::function<void()> m_betweenPasses;
+    bool m_checkerAdvice = true;
 };

@@ -120,6 +120,8 @@ void TestBaseCheck::agreesWithTheGame()
         QVERIFY2(m.hasMatch(), qPrintable(report));
         gameSkipped.append(m.captured(1) + QStringLiteral(": ") + m.captured(2));
     });
+    // The checker gives the game's own message, less the advice to run the checker.
+    game.setCheckerAdvice(false);
     Random rng(7);
     const QString gameError = game.draw(rng).error;
 
@@ -128,6 +130,7 @@ void TestBaseCheck::agreesWithTheGame()
     if (!gameError.isEmpty()) {
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains(gameError), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("vertigrad-base check")), qPrintable(run.err));
     } else {
         QCOMPARE(run.status, gameSkipped.isEmpty() ? 0 : 1);
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));

@@ -160,6 +160,7 @@ CheckStatus checkBase(const CheckRequest &request, QTextStream &out, QTextStream
     // the game's words.
     WordBase base(request.path);
     base.setProblemReporter([](const QString &) {});
+    base.setCheckerAdvice(false);
     Random rng(1);
     const WordBase::Draw draw = base.draw(rng);
 
