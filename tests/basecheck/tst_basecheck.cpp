@@ -25,7 +25,10 @@ struct Run {
 Run runChecker(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess checker;
-    checker.setProcessEnvironment(env);
+    // Under the C locale Qt warns on standard error, which the tests read.
+    QProcessEnvironment utf8 = env;
+    utf8.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    checker.setProcessEnvironment(utf8);
     checker.start(QStringLiteral(VERTIGRAD_BASE_TOOL), args);
     if (!checker.waitForFinished(120000) || checker.exitStatus() != QProcess::NormalExit)
         qFatal("vertigrad-base did not finish");
