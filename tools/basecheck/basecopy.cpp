@@ -30,10 +30,7 @@ std::optional<QString> decodeLine(QByteArrayView text, Encoding from, QString *w
         return line;
     }
     // Every byte stands for a character, the unassigned 0x98 for U+0098.
-    QString line(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        line[i] = Windows1251::toUnicode(uchar(text[i]));
-    return line;
+    return decodeText(text, Encoding::Windows1251);
 }
 
 std::optional<QByteArray> encodeLine(const QString &line, Encoding to, QString *why)
