@@ -6,8 +6,9 @@
 
 enum class CellColour { White, Black };
 
-// Everything the rules do to the window. The window implements it with widgets and
-// QTimers; the tests implement it with a recording fake and a virtual clock.
+// Everything the rules do to the window: what happened and what must be shown, never
+// how it is laid out. The window implements it with widgets and QTimers; the tests
+// implement it with a recording fake and a virtual clock.
 class Screen
 {
 public:
@@ -15,9 +16,6 @@ public:
 
     virtual void setCaption(Control label, const QString &text) = 0;
     virtual void setBackColour(Control cell, CellColour colour) = 0;
-    virtual void setLeft(Control label, int x) = 0;
-    // Form1: the outer width, frame included; a label: its own width. Pixels.
-    virtual int width(Control control) const = 0;
 
     virtual void setEnabled(Control button, bool enabled) = 0;
     virtual void setVisible(Control control, bool visible) = 0;

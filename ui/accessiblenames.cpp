@@ -54,12 +54,10 @@ QString host(const QString &sentence)
     return sentence.isEmpty() ? QStringLiteral("Ведущий молчит") : sentence;
 }
 
-QString of(Control c, const QString &caption, bool cellOpen)
+QString of(Control c, const QString &caption, CellState cellState)
 {
-    if (const int n = Controls::cellNumber(c)) {
-        const CellState state = caption.isEmpty() ? CellState::Blank : cellOpen ? CellState::Open : CellState::Closed;
-        return cell(n, state, caption);
-    }
+    if (const int n = Controls::cellNumber(c))
+        return cell(n, cellState, caption);
     if (const int index = Controls::letterIndex(c))
         return QStringLiteral("Буква %1").arg(Alphabet::capital(index));
     if (c == Control::PlayerScore || c == Control::P2score || c == Control::P3score)

@@ -16,9 +16,9 @@ QString cell(int n, CellState state, const QString &caption);
 QString score(Control label, const QString &caption); // PlayerScore, P2score, P3score
 QString host(const QString &sentence);
 
-// Any control from its caption; a cell from its state, which the caption and
-// cellOpen give (its letter is told only once it is open).
-QString of(Control c, const QString &caption, bool cellOpen);
+// Any control from its caption; a cell from its state (its letter is told only once
+// it is open).
+QString of(Control c, const QString &caption, CellState cellState = CellState::Blank);
 QString description(Control c);
 
 } // namespace AccessibleNames

@@ -81,7 +81,7 @@ Widgets buildWidgets(QWidget *form)
             w->setAutoFillBackground(false);
         w->setProperty("tabIndex", entry.tabIndex);
         w->setAccessibleDescription(AccessibleNames::description(entry.id));
-        w->setAccessibleName(AccessibleNames::of(entry.id, entry.caption, false));
+        w->setAccessibleName(AccessibleNames::of(entry.id, entry.caption));
         widgets[int(entry.id)] = w;
     }
     setTabOrder(widgets);

@@ -121,9 +121,17 @@ bool MainWindow::event(QEvent *event)
     const bool handled = QWidget::event(event);
     const QEvent::Type type = event->type();
     if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && !m_closed
-        && m_themeLaidOutWidth != 0 && frameGeometry().width() != m_themeLaidOutWidth)
-        m_game.centreTheme();
+        && m_themeCentredOn != 0 && frameGeometry().width() != m_themeCentredOn)
+        centreTheme();
     return handled;
+}
+
+// The label keeps its design width, so its text starts at the box's left edge.
+void MainWindow::centreTheme()
+{
+    QWidget *theme = control(Control::Label15);
+    m_themeCentredOn = frameGeometry().width();
+    theme->move((m_themeCentredOn - theme->width()) / 2, theme->y());
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
@@ -137,40 +145,32 @@ bool MainWindow::focusNextPrevChild(bool next)
     return QWidget::focusNextPrevChild(next);
 }
 
+// A cell is named by the board's state, never by its caption, which holds the hidden
+// letter of a closed cell.
 void MainWindow::refreshAccessibleName(Control c)
 {
-    const int n = Controls::cellNumber(c);
-    control(c)->setAccessibleName(AccessibleNames::of(c, label(c)->text(), n && m_cellOpen[n - 1]));
+    using AccessibleNames::CellState;
+    CellState cellState = CellState::Blank;
+    if (const int n = Controls::cellNumber(c)) {
+        const Board::Cell &cell = m_game.state().board.cell(n);
+        cellState = cell.letter.isNull() ? CellState::Blank : cell.closed ? CellState::Closed : CellState::Open;
+    }
+    control(c)->setAccessibleName(AccessibleNames::of(c, label(c)->text(), cellState));
 }
 
 void MainWindow::setCaption(Control c, const QString &text)
 {
     label(c)->setText(text);
-    if (const int n = Controls::cellNumber(c))
-        m_cellOpen[n - 1] = false;
     refreshAccessibleName(c);
+    if (c == Control::Label15)
+        centreTheme();
 }
 
 void MainWindow::setBackColour(Control cell, CellColour colour)
 {
     StudioLook::setBack(control(cell), colour == CellColour::Black ? Qt::black : Qt::white);
-    m_cellOpen[Controls::cellNumber(cell) - 1] = colour == CellColour::White;
     refreshAccessibleName(cell);
     m_keyboard->letClosedCellsTakeFocus();
-}
-
-void MainWindow::setLeft(Control c, int x)
-{
-    control(c)->move(x, control(c)->y());
-}
-
-int MainWindow::width(Control c) const
-{
-    if (c != Control::Form1)
-        return control(c)->width();
-    // Only the theme's centring asks for it.
-    m_themeLaidOutWidth = frameGeometry().width();
-    return m_themeLaidOutWidth;
 }
 
 void MainWindow::setEnabled(Control button, bool enabled)

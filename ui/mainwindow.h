@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-#include <array>
-
 class Game;
 class KeyboardPlay;
 class PictureStore;
@@ -32,8 +30,6 @@ public:
     // Screen
     void setCaption(Control label, const QString &text) override;
     void setBackColour(Control cell, CellColour colour) override;
-    void setLeft(Control label, int x) override;
-    int width(Control control) const override;
     void setEnabled(Control button, bool enabled) override;
     void setVisible(Control control, bool visible) override;
     void setTimerOn(Control timer, bool on) override;
@@ -61,6 +57,8 @@ private:
     void connectEvents();
     QLabel *label(Control c) const;
     void refreshAccessibleName(Control c);
+    // Puts the theme in the middle of the window's outer width as it is now.
+    void centreTheme();
 
     Game &m_game;
     PictureStore *m_pictures = nullptr;
@@ -68,9 +66,6 @@ private:
     ControlFactory::Widgets m_widgets{};
     ControlFactory::Timers m_timers{};
     bool m_closed = false;
-    // The outer width the game last laid the theme out with.
-    mutable int m_themeLaidOutWidth = 0;
-    // A cell counts as open only once it turns white holding its letter: the game
-    // writes a hidden letter before it blacks the cell out.
-    std::array<bool, Controls::CellCount> m_cellOpen{};
+    // The outer width the theme was last centred on; 0 before the first tour.
+    int m_themeCentredOn = 0;
 };

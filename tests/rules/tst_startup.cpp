@@ -25,7 +25,6 @@ void TestStartup::laysOutTheFirstTour()
     const FakeScreen &s = t.screen;
 
     QCOMPARE(s.caption(Control::Label15), QStringLiteral("Тема игры: ЖИВОТНОЕ "));
-    QCOMPARE(s.left(Control::Label15), (894 - 161) / 2);
     QCOMPARE(t.game.state().CurrentWord, QStringLiteral("КОШКА"));
     const QString board = QStringLiteral("....КОШКА.....");
     for (int n = 1; n <= 14; ++n) {

@@ -8,10 +8,8 @@
 // The window as its design has it before Form_Load.
 FakeScreen::FakeScreen()
 {
-    for (const ControlTable::Entry &entry : ControlTable::entries()) {
+    for (const ControlTable::Entry &entry : ControlTable::entries())
         m_controls[int(entry.id)].caption = entry.caption;
-        m_controls[int(entry.id)].left = entry.rect.x();
-    }
     for (Control t : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
         const Controls::TimerDesign design = Controls::timerDesign(t);
         m_timers[timerSlot(t)] = {design.enabled, design.intervalMs, design.intervalMs, 0};
@@ -78,17 +76,6 @@ void FakeScreen::setBackColour(Control cell, CellColour colour)
 {
     record(colour == CellColour::White ? "white" : "black", cell);
     m_controls[int(cell)].colour = colour;
-}
-
-void FakeScreen::setLeft(Control label, int x)
-{
-    record("left", label, x);
-    m_controls[int(label)].left = x;
-}
-
-int FakeScreen::width(Control control) const
-{
-    return control == Control::Form1 ? ControlTable::ClientSize.width() : ControlTable::entry(control).rect.width();
 }
 
 void FakeScreen::setEnabled(Control button, bool enabled)

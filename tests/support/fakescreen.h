@@ -25,8 +25,6 @@ public:
     // Screen
     void setCaption(Control label, const QString &text) override;
     void setBackColour(Control cell, CellColour colour) override;
-    void setLeft(Control label, int x) override;
-    int width(Control control) const override;
     void setEnabled(Control button, bool enabled) override;
     void setVisible(Control control, bool visible) override;
     void setTimerOn(Control timer, bool on) override;
@@ -41,7 +39,6 @@ public:
     std::optional<CellColour> backColour(Control c) const { return m_controls[int(c)].colour; }
     bool isEnabled(Control c) const { return m_controls[int(c)].enabled; }
     bool isVisible(Control c) const { return m_controls[int(c)].visible; }
-    int left(Control c) const { return m_controls[int(c)].left; }
     std::optional<Control> picture(Control box) const { return m_controls[int(box)].picture; }
     bool timerOn(Control t) const { return m_timers[timerSlot(t)].on; }
     int timerInterval(Control t) const { return m_timers[timerSlot(t)].intervalMs; }
@@ -77,7 +74,6 @@ private:
         std::optional<CellColour> colour; // unset: the design's system colour
         bool enabled = true;
         bool visible = true;
-        int left = 0;
         std::optional<Control> picture;
     };
     struct TimerState {
