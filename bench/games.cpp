@@ -2,15 +2,10 @@
 // computer players on the fake screen, with none of the simulator's checks, so the
 // figure is the rules' own cost (the simulator, tests/sim, gives it with the checks).
 //
-//   vertigrad-bench-games [--games N] [--from SEED] [--base FILE] [--unnamed-pictures]
-//
-// --unnamed-pictures plays on a fake screen that keeps no record of picture changes,
-// so the drum's and the host's pictures cost the fake screen nothing: the difference
-// is what naming each picture for the trace hash (Controls::name) costs per game.
-#include "fakescreen.h"
-#include "game.h"
+//   vertigrad-bench-games [--games N] [--from SEED] [--base FILE]
+#include "fakestudio.h"
 #include "randomplayer.h"
-#include "wordbase.h"
+#include "shippedbase.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,26 +19,15 @@ namespace {
 // The simulator's limit: a game not over by then is stuck.
 constexpr int MaxEvents = 20000;
 
-// The random player reads captions, buttons and panels, never pictures.
-class UnnamedPictures : public FakeScreen
-{
-public:
-    void setPicture(Control, Control) override {}
-};
-
-template <typename Screen>
 qint64 playGames(const QByteArray &bytes, quint32 first, qint64 games, qint64 *events)
 {
     qint64 stuck = 0;
     for (qint64 i = 0; i < games; ++i) {
         const quint32 seed = first + quint32(i);
-        Screen screen;
-        WordBase base = WordBase::fromBytes(bytes);
-        base.setProblemReporter([](const QString &) {});
-        Game game(screen, base, seed);
-        screen.attach(&game);
-        RandomPlayer player(screen, game, seed ^ 0x5bd1e995u);
-        game.Form_Load();
+        FakeStudio studio(WordBase::fromBytes(bytes), seed);
+        studio.base.setProblemReporter([](const QString &) {});
+        RandomPlayer player(studio.screen, studio.game, seed ^ 0x5bd1e995u);
+        studio.game.Form_Load();
         if (!player.playToEnd(MaxEvents))
             ++stuck;
         *events += player.events();
@@ -62,10 +46,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption fromOption(QStringLiteral("from"), QStringLiteral("First seed."),
                                         QStringLiteral("SEED"), QStringLiteral("1"));
     const QCommandLineOption baseOption(QStringLiteral("base"), QStringLiteral("Word base."),
-                                        QStringLiteral("FILE"), QStringLiteral("Gamedata/base.dat"));
-    const QCommandLineOption unnamedOption(QStringLiteral("unnamed-pictures"),
-                                           QStringLiteral("Keep no record of picture changes."));
-    cli.addOptions({gamesOption, fromOption, baseOption, unnamedOption});
+                                        QStringLiteral("FILE"), shippedBasePath());
+    cli.addOptions({gamesOption, fromOption, baseOption});
     cli.addHelpOption();
     cli.process(app);
 
@@ -81,8 +63,7 @@ int main(int argc, char *argv[])
     qint64 events = 0;
     QElapsedTimer clock;
     clock.start();
-    const qint64 stuck = cli.isSet(unnamedOption) ? playGames<UnnamedPictures>(bytes, first, games, &events)
-                                                  : playGames<FakeScreen>(bytes, first, games, &events);
+    const qint64 stuck = playGames(bytes, first, games, &events);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     std::printf("result games=%lld events=%lld stuck=%lld seconds=%.3f games_per_s=%.0f\n",
                 static_cast<long long>(games), static_cast<long long>(events), static_cast<long long>(stuck),

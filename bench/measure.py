@@ -412,7 +412,7 @@ def stage_tour(args, bins, env, results):
 
 
 def stage_sim(args, bins, env, results):
-    rounds = {'sim': [], 'plain': [], 'unnamed': []}
+    rounds = {'sim': [], 'plain': []}
     games = str(args.games)
     for r in range(args.runs):
         sim = run_checked([bins['sim'], '--games', games, '--from', '1'], env=env)
@@ -420,10 +420,7 @@ def stage_sim(args, bins, env, results):
         rounds['sim'].append(float(sim.split(' games/s')[0].rsplit(' ', 1)[1]))
         rounds['plain'].append(result_line(run_checked([bins['games'], '--games', games, '--from', '1'],
                                                        env=env))['games_per_s'])
-        rounds['unnamed'].append(result_line(run_checked(
-            [bins['games'], '--games', games, '--from', '1', '--unnamed-pictures'], env=env))['games_per_s'])
-        log(f'  sim {r + 1}/{args.runs}: with checks {rounds["sim"][-1]:.0f}/s, plain {rounds["plain"][-1]:.0f}/s,'
-            f' pictures unnamed {rounds["unnamed"][-1]:.0f}/s')
+        log(f'  sim {r + 1}/{args.runs}: with checks {rounds["sim"][-1]:.0f}/s, plain {rounds["plain"][-1]:.0f}/s')
     results['sim'] = rounds
 
 
@@ -518,8 +515,6 @@ def table(results, args):
         # shows what the rules cost without it.
         add(f'| simulated games per second, vertigrad-sim (with checks) | {fmt(s, digits=0)} | | | – | |')
         add(f'| simulated games per second, plain loop (no checks) | {fmt(p, digits=0)} | | | – | |')
-        u = results['sim']['unnamed']
-        add(f'| (diagnosis) plain loop, fake screen not naming pictures | {fmt(u, digits=0)} | | | – | |')
     return '\n'.join(rows)
 
 

@@ -15,6 +15,7 @@ public:
     struct Cell {
         QChar letter; // null for a blank cell
         bool closed = false;
+        friend bool operator==(const Cell &, const Cell &) = default;
     };
 
     // First cell (1-based) of a word of this length; longer words start at 1 and
@@ -27,6 +28,8 @@ public:
     const Cell &cell(int n) const { return m_cells[n - 1]; } // 1..14
     Cell &cell(int n) { return m_cells[n - 1]; }
     bool anyClosed() const;
+
+    friend bool operator==(const Board &, const Board &) = default;
 
 private:
     std::array<Cell, Size> m_cells{};

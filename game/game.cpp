@@ -4,6 +4,8 @@
 #include "texts.h"
 #include "wordbase.h"
 
+#include <utility>
+
 Game::Game(Screen &screen, WordBase &base, quint32 seed)
     : m_screen(screen)
     , m_base(base)
@@ -15,28 +17,28 @@ Game::Game(Screen &screen, WordBase &base, quint32 seed)
     }
 }
 
-void Game::Form_Load()
+// The window loads once.
+Game::Handled Game::Form_Load()
 {
-    if (m_ended)
-        return;
-    m_screen.setVisible(Control::Frame1, false);
-    m_screen.setEnabled(Control::Command1, false);
-    m_screen.setEnabled(Control::Command2, false);
-    m_screen.setVisible(Control::Command3, false);
-    m_screen.setVisible(Control::Command4, false);
+    if (ended() || m_state.Tour != 0)
+        return Handled::Refused;
+    showPanel(false);
+    offerButtons(false);
+    showPrizeChoice(false);
     m_screen.setPicture(Control::Baraban, Controls::drumPicture(1));
     NewTour();
-    if (m_ended)
-        return;
+    if (ended())
+        return Handled::Accepted;
     switchTimer(Control::OrvoTalk, true);
     m_screen.setCaption(Control::OrvoWords, Texts::text(Texts::Greeting));
     m_state.Tour = 1;
+    return Handled::Accepted;
 }
 
 void Game::timerTick(Control timer)
 {
     // A tick that crossed the timer's switching off is dropped.
-    if (m_ended || !timerOn(timer))
+    if (ended() || !timerOn(timer))
         return;
     switch (timer) {
     case Control::Timer1: Timer1_Timer(); break;
@@ -102,11 +104,47 @@ void Game::passTurn(const QString &sentence)
     switchTimer(Control::Timer1, true);
 }
 
-void Game::endGame(int exitStatus)
+void Game::offerButtons(bool on)
 {
-    m_ended = true;
-    m_exitStatus = exitStatus;
-    m_screen.closeWindow(exitStatus);
+    m_state.ButtonsOn = on;
+    m_screen.setEnabled(Control::Command1, on);
+    m_screen.setEnabled(Control::Command2, on);
+}
+
+void Game::showPanel(bool shown)
+{
+    m_state.PanelShown = shown;
+    m_screen.setVisible(Control::Frame1, shown);
+}
+
+void Game::showPrizeChoice(bool shown)
+{
+    m_state.PrizeShown = shown;
+    m_screen.setVisible(Control::Command3, shown);
+    m_screen.setVisible(Control::Command4, shown);
+}
+
+void Game::endGame(Ending ending)
+{
+    m_state.ending = ending;
+    m_screen.closeWindow(exitStatusOf(ending));
+}
+
+void Game::endWithMessage(Ending ending)
+{
+    static constexpr std::pair<Ending, const char16_t *> Messages[] = {
+        {Ending::PrizeTaken, Texts::PrizeTaken},
+        {Ending::WrongWord, Texts::WordWrong},
+        {Ending::ComputerSolvedEarly, Texts::ComputerSolvedEarly},
+        {Ending::ComputerSolvedLast, Texts::ComputerSolvedLast},
+        {Ending::HumanWins, Texts::HumanWins},
+        {Ending::HumanOutscored, Texts::HumanOutscored},
+    };
+    for (const auto &[which, message] : Messages) {
+        if (which == ending)
+            m_screen.messageBox(Texts::text(message));
+    }
+    endGame(ending);
 }
 
 int Game::draw(int n)

@@ -28,29 +28,29 @@ public:
 
     bool timerOn(Control timer) const { return timerState(timer).on; }
 
+    Moment moment() const { return m_state.moment(); }
     // The program's end is decided: nothing more happens, whatever arrives.
-    bool ended() const { return m_ended; }
-    int exitStatus() const { return m_exitStatus; }
+    bool ended() const { return m_state.ending != Ending::None; }
+    Ending ending() const { return m_state.ending; }
+    int exitStatus() const { return exitStatusOf(m_state.ending); }
+
+    enum class Handled { Refused, Accepted };
 
     // Window events.
-    void Form_Load();
-    void Command1_Click(); // spin
-    void Command2_Click(); // say the whole word
-    void Command3_Click(); // take the prize
-    void Command4_Click(); // play on for 25 points
-    void Letter_Click(int index); // the 32 letter buttons, by alphabet index
-    void Label_Click(int cell);   // the 14 board cells
-    void Label1_DblClick();
+    Handled Form_Load();
+    Handled Command1_Click(); // spin
+    Handled Command2_Click(); // say the whole word
+    Handled Command3_Click(); // take the prize
+    Handled Command4_Click(); // play on for 25 points
+    Handled Letter_Click(int index); // the 32 letter buttons, by alphabet index
+    Handled Label_Click(int cell);   // the 14 board cells
+    Handled Label1_DblClick();
     void timerTick(Control timer);
 
     void Ugadaika();
     // Names the letter in ChosenLetter as its panel button would, whatever the
     // button's state; anything but one of the 32 capitals names nothing.
     void PressLetter();
-
-    // Puts Label15 in the middle of the window's outer width as it is now: the window
-    // calls it when the window manager has given the window its frame.
-    void centreTheme();
 
 private:
     // The tests' way to arrange a position (scores, a spin target) in the state.
@@ -66,6 +66,9 @@ private:
     void BarRotate_Timer();
     void OrvoTalk_Timer();
 
+    // What a letter button's click does, for whoever names the letter.
+    void nameLetter(int index);
+
     void NewTour();
     void WordGuessed();
     void StartSpin();
@@ -78,8 +81,12 @@ private:
     void refreshScores();
     void nextPlayer();
     void passTurn(const QString &sentence);
-    void setCell(int n, const Board::Cell &cell);
-    void endGame(int exitStatus);
+    void offerButtons(bool on);
+    void showPanel(bool shown);
+    void showPrizeChoice(bool shown);
+    void endGame(Ending ending);
+    // Shows the ending's final message, then ends the game.
+    void endWithMessage(Ending ending);
     int draw(int n); // 1..n, each equally likely
 
     TimerState &timerState(Control timer) { return m_timers[int(timer) - int(Control::Timer1)]; }
@@ -90,6 +97,4 @@ private:
     Random m_rng;
     GameState m_state;
     std::array<TimerState, 3> m_timers;
-    bool m_ended = false;
-    int m_exitStatus = 0;
 };

@@ -13,11 +13,12 @@ constexpr int PassIntervalMs[] = {50, 100, 200, 300};
 
 } // namespace
 
-void Game::Command1_Click()
+Game::Handled Game::Command1_Click()
 {
-    if (m_ended)
-        return;
+    if (moment() != Moment::SpinOrSay)
+        return Handled::Refused;
     StartSpin();
+    return Handled::Accepted;
 }
 
 // The stopping sector is drawn before anything moves; the drum turns on from where
@@ -27,8 +28,7 @@ void Game::StartSpin()
     m_state.SpinTarget = qint16(draw(Sectors::Count));
     m_state.SpinStep = 0;
     switchTimer(Control::BarRotate, true);
-    m_screen.setEnabled(Control::Command1, false);
-    m_screen.setEnabled(Control::Command2, false);
+    offerButtons(false);
 }
 
 void Game::BarRotate_Timer()
@@ -83,27 +83,26 @@ void Game::applySector()
     } else if (s.CurrentPlayer != 1) {
         ComputerGuess();
     } else if (sector.kind == Sectors::Kind::Prize) {
-        m_screen.setVisible(Control::Command3, true);
-        m_screen.setVisible(Control::Command4, true);
+        showPrizeChoice(true);
     } else if (sector.kind != Sectors::Kind::Plus) {
-        m_screen.setVisible(Control::Frame1, true);
+        showPanel(true);
     }
 }
 
-void Game::Command3_Click()
+Game::Handled Game::Command3_Click()
 {
-    if (m_ended)
-        return;
-    m_screen.messageBox(Texts::text(Texts::PrizeTaken));
-    endGame(0);
+    if (moment() != Moment::PrizeChoice)
+        return Handled::Refused;
+    endWithMessage(Ending::PrizeTaken);
+    return Handled::Accepted;
 }
 
-void Game::Command4_Click()
+Game::Handled Game::Command4_Click()
 {
-    if (m_ended)
-        return;
-    m_screen.setVisible(Control::Command3, false);
-    m_screen.setVisible(Control::Command4, false);
-    m_screen.setVisible(Control::Frame1, true);
+    if (moment() != Moment::PrizeChoice)
+        return Handled::Refused;
+    showPrizeChoice(false);
+    showPanel(true);
     say(Texts::text(Texts::PlayOn));
+    return Handled::Accepted;
 }

@@ -6,28 +6,35 @@
 #include "screen.h"
 #include "texts.h"
 
-void Game::Letter_Click(int index)
+// A letter button can be clicked only while the panel is open, and only once a tour.
+Game::Handled Game::Letter_Click(int index)
 {
-    if (m_ended || index < 1 || index > Alphabet::Size)
-        return;
+    if (moment() != Moment::NameLetter || index < 1 || index > Alphabet::Size || m_state.LetterUsed(index))
+        return Handled::Refused;
+    nameLetter(index);
+    return Handled::Accepted;
+}
+
+void Game::nameLetter(int index)
+{
     m_screen.setEnabled(Controls::letterButton(index), false);
     m_state.LetterUsed(index) = true;
     m_state.CurrentLetter = QString(Alphabet::capital(index));
-    m_screen.setVisible(Control::Frame1, false);
+    showPanel(false);
     Ugadaika();
 }
 
 void Game::PressLetter()
 {
-    if (m_ended)
+    if (ended())
         return;
     if (const int index = Alphabet::indexOf(m_state.ChosenLetter))
-        Letter_Click(index);
+        nameLetter(index);
 }
 
 void Game::Ugadaika()
 {
-    if (m_ended)
+    if (ended())
         return;
     GameState &s = m_state;
     bool matched = false;
@@ -53,36 +60,39 @@ void Game::Ugadaika()
         if (!s.board.anyClosed()) {
             m_screen.setCaption(Control::OrvoWords, Texts::text(Texts::WordSolved));
             WordGuessed();
-            if (m_ended)
+            if (ended())
                 return;
         }
-        if (s.CurrentPlayer == 1) {
-            m_screen.setEnabled(Control::Command1, true);
-            m_screen.setEnabled(Control::Command2, true);
-        }
+        if (s.CurrentPlayer == 1)
+            offerButtons(true);
     }
     refreshScores();
 }
 
-void Game::Label_Click(int n)
+// Cells can be clicked at any time; only the Plus sector makes a click count.
+Game::Handled Game::Label_Click(int n)
 {
-    if (m_ended || !m_state.PlusActive || n < 1 || n > Board::Size)
-        return;
+    if (ended() || n < 1 || n > Board::Size)
+        return Handled::Refused;
+    if (!m_state.PlusActive)
+        return Handled::Accepted;
     Board::Cell &cell = m_state.board.cell(n);
     if (!cell.closed) {
         m_screen.messageBox(Texts::text(Texts::MissedClosedCell));
-        return;
+        return Handled::Accepted;
     }
     cell.closed = false;
     m_screen.setBackColour(Controls::cell(n), CellColour::White);
     m_state.ChosenLetter = QString(cell.letter);
     m_state.PlusActive = false;
     PressLetter();
+    return Handled::Accepted;
 }
 
-void Game::Label1_DblClick()
+Game::Handled Game::Label1_DblClick()
 {
-    if (m_ended)
-        return;
+    if (ended())
+        return Handled::Refused;
     m_screen.messageBox(Texts::text(Texts::EasterEgg));
+    return Handled::Accepted;
 }

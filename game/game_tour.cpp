@@ -20,12 +20,12 @@ void Game::NewTour()
     const WordBase::Draw drawn = m_base.draw(m_rng);
     if (!drawn.record) {
         m_screen.messageBox(drawn.error);
-        endGame(1);
+        endGame(Ending::NoBase);
         return;
     }
 
+    // The window centres the theme on itself.
     m_screen.setCaption(Control::Label15, Texts::text(Texts::ThemePrefix) + drawn.record->theme + u' ');
-    centreTheme();
     m_state.CurrentWord = drawn.record->word;
     m_state.board.layOut(m_state.CurrentWord);
     for (int n = 1; n <= Board::Size; ++n) {
@@ -38,25 +38,18 @@ void Game::NewTour()
     m_state.CurrentPlayer = 1;
 }
 
-void Game::centreTheme()
+Game::Handled Game::Command2_Click()
 {
-    if (m_ended)
-        return;
-    m_screen.setLeft(Control::Label15, (m_screen.width(Control::Form1) - m_screen.width(Control::Label15)) / 2);
-}
-
-void Game::Command2_Click()
-{
-    if (m_ended)
-        return;
+    if (moment() != Moment::SpinOrSay)
+        return Handled::Refused;
     const QString answer = m_screen.inputBox(Texts::text(Texts::WordPrompt));
     if (answer == m_state.CurrentWord) {
         m_screen.messageBox(Texts::text(Texts::WordRight));
         WordGuessed();
     } else {
-        m_screen.messageBox(Texts::text(Texts::WordWrong));
-        endGame(0);
+        endWithMessage(Ending::WrongWord);
     }
+    return Handled::Accepted;
 }
 
 // CurrentPlayer solved the word of tour Tour: the next tour, or the end of the game.
@@ -64,20 +57,17 @@ void Game::WordGuessed()
 {
     GameState &s = m_state;
     if (s.Tour == 3) {
-        if (s.CurrentPlayer != 1)
-            m_screen.messageBox(Texts::text(Texts::ComputerSolvedLast));
-        else if (s.Score1 > s.Score2 && s.Score1 > s.Score3)
-            m_screen.messageBox(Texts::text(Texts::HumanWins));
-        else
-            m_screen.messageBox(Texts::text(Texts::HumanOutscored));
-        endGame(0);
+        // A tie with either opponent is no win.
+        const bool ahead = s.Score1 > s.Score2 && s.Score1 > s.Score3;
+        endWithMessage(s.CurrentPlayer != 1 ? Ending::ComputerSolvedLast
+                       : ahead              ? Ending::HumanWins
+                                            : Ending::HumanOutscored);
         return;
     }
     const bool toThird = s.Tour == 2;
     s.Tour = toThird ? 3 : 2;
     if (s.CurrentPlayer != 1) {
-        m_screen.messageBox(Texts::text(Texts::ComputerSolvedEarly));
-        endGame(0);
+        endWithMessage(Ending::ComputerSolvedEarly);
         return;
     }
     m_screen.messageBox(Texts::text(toThird ? Texts::ToTour3 : Texts::ToTour2));

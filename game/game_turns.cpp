@@ -22,10 +22,8 @@ void Game::Timer1_Timer()
     }
     if (s.PromptTicks == 3) {
         switchTimer(Control::Timer1, false);
-        if (s.CurrentPlayer == 1 && !timerOn(Control::BarRotate)) {
-            m_screen.setEnabled(Control::Command1, true);
-            m_screen.setEnabled(Control::Command2, true);
-        }
+        if (s.CurrentPlayer == 1 && !timerOn(Control::BarRotate))
+            offerButtons(true);
         s.PromptTicks = 0;
     }
 }

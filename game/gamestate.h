@@ -13,10 +13,39 @@ public:
     bool &operator()(int index) { return m_flags[index - 1]; }
     bool operator()(int index) const { return m_flags[index - 1]; }
     void clear() { m_flags.fill(false); }
+    friend bool operator==(const LetterFlags &, const LetterFlags &) = default;
 
 private:
     std::array<bool, 32> m_flags{};
 };
+
+// What the human may do now. Every window event but a cell click, the double-click
+// and the timers' ticks belongs to one of these moments and is refused outside it.
+enum class Moment {
+    Nothing,     // a spin, a computer player's turn, the turn cycle's count, the end
+    SpinOrSay,   // "Вращать Барабан" and "Сказать слово" are on
+    NameLetter,  // the letter panel is open: any letter not yet named
+    PrizeChoice, // "Приз!" or "Играем"
+    OpenCell,    // the Plus sector: a click on a closed cell opens it
+};
+
+// How the game ended.
+enum class Ending {
+    None,                // it goes on
+    NoBase,              // no usable word base: the window never became usable
+    PrizeTaken,
+    WrongWord,           // a wrong or cancelled whole-word guess
+    ComputerSolvedEarly, // a computer player solved the word of tour 1 or 2
+    ComputerSolvedLast,  // ... of tour 3
+    HumanWins,           // the human solved tour 3 ahead of both
+    HumanOutscored,      // the human solved tour 3 without being ahead of both
+};
+
+// The process's exit status for an ending: only a game that could not start fails.
+constexpr int exitStatusOf(Ending ending)
+{
+    return ending == Ending::NoBase ? 1 : 0;
+}
 
 // The whole state of one game. Every number is 16-bit, as the scores are shown and
 // compared; nothing here survives the process.
@@ -41,6 +70,31 @@ struct GameState {
 
     Board board;
 
+    // What the rules have offered the human on the screen.
+    bool ButtonsOn = false;  // Command1 and Command2 enabled
+    bool PanelShown = false; // Frame1 visible
+    bool PrizeShown = false; // Command3 and Command4 visible
+    Ending ending = Ending::None;
+
+    // Offers exclude one another: a spin takes the buttons away before its sector
+    // opens the panel, the prize choice or the Plus sector, and each of those ends
+    // before the buttons come back.
+    Moment moment() const
+    {
+        if (ending != Ending::None)
+            return Moment::Nothing;
+        if (PrizeShown)
+            return Moment::PrizeChoice;
+        if (PanelShown)
+            return Moment::NameLetter;
+        // A computer player's Plus sector is used up within the tick it stops on.
+        if (PlusActive)
+            return Moment::OpenCell;
+        return ButtonsOn ? Moment::SpinOrSay : Moment::Nothing;
+    }
+
     qint16 &score(int player) { return player == 1 ? Score1 : player == 2 ? Score2 : Score3; }
     qint16 score(int player) const { return player == 1 ? Score1 : player == 2 ? Score2 : Score3; }
+
+    friend bool operator==(const GameState &, const GameState &) = default;
 };

@@ -34,24 +34,21 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (pressesFocused(*key))
         return pressFocused();
-    const QWidget *panel = m_window.control(Control::Frame1);
-    const int index = key->isAutoRepeat() || !panel->isVisible()
+    const int index = key->isAutoRepeat() || m_game.moment() != Moment::NameLetter
         ? 0
         : KeyboardLetters::fromEvent(*key, KeyboardLetters::platformGivesKeycodes());
     if (!index)
         return false;
-    // The button's own click, so a disabled letter stays silent like under the mouse.
+    // Through the button's own click, as under the mouse; a used letter is refused.
     static_cast<QAbstractButton *>(m_window.control(Controls::letterButton(index)))->click();
     return true;
 }
 
-// The focused control's own click, and only while it is there to be clicked: a
-// button that a key reaches here did not take the key itself.
+// The focused control's own click: a button that a key reaches here did not take the
+// key itself. The rules refuse what does not belong to the moment.
 bool KeyboardPlay::pressFocused()
 {
     QWidget *focused = m_window.focusWidget();
-    if (!focused || !focused->isEnabled() || !focused->isVisible())
-        return false;
     if (auto *button = qobject_cast<QAbstractButton *>(focused)) {
         button->click();
         return true;
@@ -63,15 +60,12 @@ bool KeyboardPlay::pressFocused()
     return false;
 }
 
-// A closed cell is the one shown black: the board as the player sees it.
 void KeyboardPlay::letClosedCellsTakeFocus()
 {
-    const GameState &s = m_game.state();
-    const bool plusTurn = !m_game.ended() && s.PlusActive && s.CurrentPlayer == 1;
+    const bool plusTurn = m_game.moment() == Moment::OpenCell;
     for (int n = 1; n <= Controls::CellCount; ++n) {
         QWidget *cell = m_window.control(Controls::cell(n));
-        const bool closed = cell->palette().color(QPalette::Window) == Qt::black;
-        const bool takesFocus = plusTurn && closed;
+        const bool takesFocus = plusTurn && m_game.state().board.cell(n).closed;
         cell->setFocusPolicy(takesFocus ? Qt::TabFocus : Qt::NoFocus);
         if (!takesFocus && cell->hasFocus())
             cell->clearFocus();

@@ -6,6 +6,7 @@
 //   vertigrad-a11y-harness WORD
 #include "startup.h"
 #include "studio.h"
+#include "testgame.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -57,7 +58,7 @@ int main(int argc, char *argv[])
         if (!std::getline(std::cin, line) || line == "quit")
             app.quit();
         else if (line == "panel")
-            window.setVisible(Control::Frame1, true);
+            GameStateAccess::openPanel(studio.game(), window);
         std::printf("done %s\n", line.c_str());
         std::fflush(stdout);
     });

@@ -3,6 +3,7 @@
 // players, and the host's every sentence.
 #include "alphabet.h"
 #include "studio.h"
+#include "testgame.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -59,8 +60,6 @@ public:
         m_window.setBackColour(cell, colour);
         note(cell);
     }
-    void setLeft(Control c, int x) override { m_window.setLeft(c, x); }
-    int width(Control c) const override { return m_window.width(c); }
     void setEnabled(Control c, bool enabled) override { m_window.setEnabled(c, enabled); }
     void setVisible(Control c, bool visible) override { m_window.setVisible(c, visible); }
     void setTimerOn(Control t, bool on) override { m_window.setTimerOn(t, on); }
@@ -202,7 +201,7 @@ void TestAccessibility::openCellsSayTheirLetters()
 {
     Fixture f;
     f.game.Form_Load();
-    f.game.Letter_Click(Alphabet::indexOf(QChar(u'К')));
+    GameStateAccess::pressLetter(f.game, Alphabet::indexOf(QChar(u'К')));
     QStringList names;
     for (int n = 5; n <= 9; ++n)
         names.append(nameOf(f.window.control(Controls::cell(n))));
@@ -218,7 +217,7 @@ void TestAccessibility::namesTheHostBySentence()
     const QWidget *host = f.window.control(Control::OrvoWords);
     f.game.Form_Load();
     QCOMPARE(nameOf(host), "Добро пожаловать на Вертиград!");
-    f.game.Letter_Click(Alphabet::indexOf(QChar(u'Я')));
+    GameStateAccess::pressLetter(f.game, Alphabet::indexOf(QChar(u'Я')));
     QCOMPARE(nameOf(host), "Нет такой буквы, переход хода");
     QCOMPARE(accessible(host)->text(QAccessible::Description), "Слова ведущего");
 }

@@ -3,6 +3,7 @@
 // panel is open.
 #include "alphabet.h"
 #include "keyboardletters.h"
+#include "testgame.h"
 #include "windowgame.h"
 
 #include <QGroupBox>
@@ -19,7 +20,12 @@ struct Fixture : WindowGame {
         game.Form_Load();
         window.show();
     }
-    void openPanel() { window.setVisible(Control::Frame1, true); }
+    // The letter panel as a points sector leaves it for the human.
+    void openPanel()
+    {
+        GameStateAccess::of(game).PanelShown = true;
+        window.setVisible(Control::Frame1, true);
+    }
     QPushButton *button(QChar letter) const
     {
         return static_cast<QPushButton *>(window.control(Controls::letterButton(Alphabet::indexOf(letter))));
@@ -183,10 +189,11 @@ void TestKeyboard::doesNothingForANamedLetter()
 {
     Fixture f;
     f.openPanel();
-    f.window.setEnabled(Controls::letterButton(Alphabet::indexOf(QChar(u'К'))), false);
+    const int k = Alphabet::indexOf(QChar(u'К'));
+    GameStateAccess::of(f.game).LetterUsed(k) = true;
+    f.window.setEnabled(Controls::letterButton(k), false);
     QTest::keyClick(&f.window, Qt::Key_R);
     QVERIFY(f.window.control(Control::Frame1)->isVisible());
-    QVERIFY(!f.game.state().LetterUsed(Alphabet::indexOf(QChar(u'К'))));
     QCOMPARE(f.window.control(Controls::cell(5))->palette().color(QPalette::Window), QColor(Qt::black));
 }
 

@@ -84,8 +84,8 @@ void TestDrum::nextSpinStartsWhereTheLastStopped()
 {
     TestGame t(Cat);
     t.startAndWaitForTurn();
-    QVERIFY(t.humanSpinsTo(7)); // a letter sector: the panel opens
-    t.game.Letter_Click(11);    // К: a hit, the buttons come back
+    QVERIFY(t.humanSpinsTo(7)); // the Plus sector
+    t.game.Label_Click(5);      // К: a hit, the buttons come back
     QVERIFY(t.screen.isEnabled(Control::Command1));
     t.screen.tracing = true;
     const qint64 spunAt = t.screen.now();
@@ -233,12 +233,12 @@ void TestDrum::multipliersFollowTheScore()
     t.state().Score1 = qint16(score);
     QVERIFY(t.humanSpinsTo(sector));
     QCOMPARE(t.game.state().SectorPoints, points);
-    t.game.Letter_Click(20); // У: not in the word
+    QCOMPARE(t.game.Letter_Click(20), Game::Handled::Accepted); // У: not in the word
     QCOMPARE(t.game.state().Score1, score);
     t.state().CurrentPlayer = 1;
-    t.game.Letter_Click(19); // Т: not either
+    t.pressLetter(19); // Т: not either
     t.state().CurrentPlayer = 1;
-    t.game.Letter_Click(25); // Ш: one cell
+    t.pressLetter(25); // Ш: one cell
     QCOMPARE(t.game.state().Score1, scoreAfterOneCell);
     QCOMPARE(t.screen.caption(Control::PlayerScore), QString::number(scoreAfterOneCell));
 }
@@ -263,6 +263,7 @@ void TestDrum::everySectorIsEquallyLikely()
     t.startAndWaitForTurn();
     std::array<int, 17> landed{};
     for (int spin = 0; spin < 16000; ++spin) {
+        t.state().ButtonsOn = true; // the spin button is offered again at once
         t.game.Command1_Click();
         ++landed[t.game.state().SpinTarget];
     }

@@ -86,7 +86,7 @@ void TestLetters::missPassesTheTurn()
     g.CurrentPlayer = qint16(player);
     g.SectorPoints = 20;
     g.Score1 = 1, g.Score2 = 2, g.Score3 = 3;
-    t.game.Letter_Click(LetterYa);
+    t.pressLetter(LetterYa);
     QCOMPARE(g.CurrentPlayer, next);
     QCOMPARE(g.Score1 + g.Score2 + g.Score3, 6);
     QCOMPARE(t.screen.caption(Control::OrvoWords), QStringLiteral("Нет такой буквы, переход хода"));
@@ -103,10 +103,10 @@ void TestLetters::lastCellSolvesTheWord()
     t.startAndWaitForTurn();
     t.state().SectorPoints = 5;
     for (int letter : {LetterK, LetterA, LetterR, LetterV})
-        t.game.Letter_Click(letter);
+        t.pressLetter(letter);
     QVERIFY(t.screen.messages.isEmpty());
     t.screen.tracing = true;
-    t.game.Letter_Click(LetterN);
+    t.pressLetter(LetterN);
     // The word is solved: its last sentence, then the passage to the second tour.
     QVERIFY(t.screen.trace.contains(QStringLiteral("caption OrvoWords Браво! Вы угадали слово!")));
     QCOMPARE(t.screen.messages,
@@ -152,7 +152,8 @@ void TestLetters::shortYNamesItsCapital()
 {
     TestGame t(QStringLiteral("ПОСУДА ЧАЙНИК\r\n"));
     t.startAndWaitForTurn();
-    t.game.Letter_Click(10);
+    QVERIFY(t.humanSpinsTo(2));
+    QCOMPARE(t.game.Letter_Click(10), Game::Handled::Accepted);
     QCOMPARE(t.game.state().CurrentLetter, QStringLiteral("Й"));
     QCOMPARE(boardOf(t.screen), QStringLiteral("....##Й###...."));
 }
@@ -206,8 +207,8 @@ void TestLetters::plusClickOnTheLastClosedCellSolvesTheWord()
 {
     TestGame t(QStringLiteral("ЖИВОТНОЕ КОТ\r\n"));
     t.startAndWaitForTurn();
-    t.game.Letter_Click(LetterK);
-    t.game.Letter_Click(15);
+    t.pressLetter(LetterK);
+    t.pressLetter(15);
     QVERIFY(t.humanSpinsTo(7));
     t.screen.tracing = true;
     t.game.Label_Click(8);

@@ -86,8 +86,9 @@ void TestTours::solvingByLetters()
     QFETCH(QString, host);
     TestGame t(Cat);
     arrange(t, position);
+    // Whoever solves names the letters as a computer player does.
     for (int letter : {LetterK, LetterO, LetterT})
-        t.game.Letter_Click(letter);
+        t.pressLetter(letter);
 
     QCOMPARE(t.screen.messages, messages);
     QCOMPARE(t.game.state().Tour, tourAfter);
@@ -200,7 +201,7 @@ void TestTours::nextTourStartsAfresh()
     const QString word = g.CurrentWord;
     for (QChar letter : word)
         if (!g.LetterUsed(Alphabet::indexOf(letter)))
-            t.game.Letter_Click(Alphabet::indexOf(letter));
+            t.pressLetter(Alphabet::indexOf(letter));
     QCOMPARE(g.Tour, 2);
     QCOMPARE(g.Score1, 25 * word.size());
     QCOMPARE(g.Score2, 7);

@@ -1,9 +1,9 @@
 // Whole games from start-up to the end, played at random through the screen alone.
 #include "endings.h"
+#include "fakestudio.h"
 #include "randomplayer.h"
-#include "testgame.h"
+#include "shippedbase.h"
 
-#include <QFile>
 #include <QSet>
 #include <QTest>
 
@@ -17,25 +17,22 @@ private Q_SLOTS:
 
 void TestWholeGame::gamesEndWithAMessageThatFitsTheScores()
 {
-    QFile file(QStringLiteral("Gamedata/base.dat"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray base = file.readAll();
+    const QByteArray base = shippedBaseBytes();
+    QVERIFY(!base.isEmpty());
     QSet<Ending> seen;
     for (quint32 seed = 1; seed <= 300; ++seed) {
-        FakeScreen screen;
-        WordBase words = WordBase::fromBytes(base);
-        Game game(screen, words, seed);
-        screen.attach(&game);
-        RandomPlayer player(screen, game, seed);
-        game.Form_Load();
+        FakeStudio studio(WordBase::fromBytes(base), seed);
+        RandomPlayer player(studio.screen, studio.game, seed);
+        studio.game.Form_Load();
         QVERIFY2(player.playToEnd(20000), qPrintable(QStringLiteral("seed %1 did not end").arg(seed)));
-        const QString wrong = checkEnding(screen.messages, game.state());
+        QVERIFY2(player.strayFault().isEmpty(), qPrintable(player.strayFault()));
+        const QString wrong = checkEnding(studio.screen.messages, studio.game.state());
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(wrong)));
-        QCOMPARE(screen.exitStatus(), 0);
-        QCOMPARE(screen.ticksDuringBox(), 0);
-        seen.insert(*endingOf(screen.messages.last()));
+        QCOMPARE(studio.screen.exitStatus(), 0);
+        QCOMPARE(studio.screen.ticksDuringBox(), 0);
+        seen.insert(studio.game.ending());
     }
-    QCOMPARE(seen.size(), EndingCount);
+    QCOMPARE(seen.size(), qsizetype(PlayedEndings.size()));
 }
 
 QTEST_GUILESS_MAIN(TestWholeGame)

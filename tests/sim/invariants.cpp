@@ -88,6 +88,7 @@ QString InvariantChecker::checkBoard() const
     return {};
 }
 
+// The screen offers the human exactly what the moment lets him do.
 QString InvariantChecker::checkButtons() const
 {
     const GameState &g = m_game.state();
@@ -97,21 +98,27 @@ QString InvariantChecker::checkButtons() const
             return QStringLiteral("letter %1 is %2 but %3 named").arg(QString(Alphabet::capital(i)))
                 .arg(g.LetterUsed(i) ? "enabled" : "disabled", g.LetterUsed(i) ? "was" : "was not");
     }
-    const bool spinning = m_game.timerOn(Control::BarRotate);
-    const bool humansTurn = g.CurrentPlayer == 1 && !spinning;
-    if (s.isVisible(Control::Frame1) && !(humansTurn && !g.PlusActive && !s.isVisible(Control::Command3)))
-        return fail("the letter panel is open while the human may not name a letter");
-    if (s.isVisible(Control::Command3) != s.isVisible(Control::Command4))
-        return fail("one prize button without the other");
-    if (s.isVisible(Control::Command3) && !(humansTurn && g.SpinTarget == 1 && g.SectorPoints == 25))
-        return fail("the prize buttons away from the human's prize sector");
-    if (s.isEnabled(Control::Command1) != s.isEnabled(Control::Command2))
-        return fail("one of the human's buttons without the other");
-    if (s.isEnabled(Control::Command1)
-        && !(humansTurn && !s.isVisible(Control::Frame1) && !s.isVisible(Control::Command3)))
-        return fail("the spin button is on outside the human's turn at rest");
-    if (g.PlusActive && !(humansTurn && !s.isVisible(Control::Frame1)))
-        return fail("the Plus sector stays in force outside the human's turn");
+    const Moment moment = m_game.moment();
+    const bool spinOffered = s.isEnabled(Control::Command1) && s.isVisible(Control::Command1)
+        && s.isEnabled(Control::Command2) && s.isVisible(Control::Command2);
+    if (spinOffered != (moment == Moment::SpinOrSay) || s.isEnabled(Control::Command1) != s.isEnabled(Control::Command2))
+        return QStringLiteral("the spin and word buttons are %1 in moment %2")
+            .arg(s.isEnabled(Control::Command1) ? "on" : "off").arg(int(moment));
+    const bool prizeOffered = s.isVisible(Control::Command3) && s.isEnabled(Control::Command3)
+        && s.isVisible(Control::Command4) && s.isEnabled(Control::Command4);
+    if (prizeOffered != (moment == Moment::PrizeChoice) || s.isVisible(Control::Command3) != s.isVisible(Control::Command4))
+        return QStringLiteral("the prize buttons are %1 in moment %2")
+            .arg(s.isVisible(Control::Command3) ? "shown" : "hidden").arg(int(moment));
+    if (s.isVisible(Control::Frame1) != (moment == Moment::NameLetter))
+        return QStringLiteral("the letter panel is %1 in moment %2")
+            .arg(s.isVisible(Control::Frame1) ? "open" : "closed").arg(int(moment));
+    const bool humansTurn = g.CurrentPlayer == 1 && !m_game.timerOn(Control::BarRotate);
+    if (moment != Moment::Nothing && !humansTurn)
+        return QStringLiteral("moment %1 outside the human's turn at rest").arg(int(moment));
+    if (moment == Moment::PrizeChoice && !(g.SpinTarget == 1 && g.SectorPoints == 25))
+        return fail("the prize choice away from the prize sector");
+    if (moment == Moment::OpenCell && !g.PlusActive)
+        return fail("a cell to open without the Plus sector");
     return {};
 }
 

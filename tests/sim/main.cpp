@@ -6,17 +6,17 @@
 //
 // A failing game prints its seed and the command that replays it.
 #include "endings.h"
-#include "fakescreen.h"
-#include "game.h"
+#include "fakestudio.h"
 #include "invariants.h"
 #include "randomplayer.h"
-#include "wordbase.h"
+#include "shippedbase.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -27,18 +27,17 @@ constexpr int MaxEvents = 20000;
 struct Result {
     QString failure; // empty when the game was sound
     quint64 traceHash = 0;
-    std::optional<Ending> ending;
+    Ending ending = Ending::None;
     int events = 0;
 };
 
 Result playGame(const QByteArray &base, quint32 seed, bool trace)
 {
-    FakeScreen screen;
+    FakeStudio studio(WordBase::fromBytes(base), seed);
+    FakeScreen &screen = studio.screen;
+    Game &game = studio.game;
     screen.tracing = trace;
-    WordBase words = WordBase::fromBytes(base);
-    words.setProblemReporter([](const QString &) {});
-    Game game(screen, words, seed);
-    screen.attach(&game);
+    studio.base.setProblemReporter([](const QString &) {});
     RandomPlayer player(screen, game, seed ^ 0x5bd1e995u);
     InvariantChecker checker(screen, game);
 
@@ -61,18 +60,21 @@ Result playGame(const QByteArray &base, quint32 seed, bool trace)
         if (player.events() >= MaxEvents)
             return finish(QStringLiteral("no end after %1 events").arg(MaxEvents));
         player.act();
-        if (QString wrong = checker.check(); !wrong.isEmpty())
+        QString wrong = player.strayFault();
+        if (wrong.isEmpty())
+            wrong = checker.check();
+        if (!wrong.isEmpty())
             return finish(QStringLiteral("after event %1: %2").arg(player.events()).arg(wrong));
     }
     if (QString wrong = checkEnding(screen.messages, game.state()); !wrong.isEmpty())
         return finish(wrong);
-    result.ending = endingOf(screen.messages.last());
+    result.ending = game.ending();
 
     // The end is final: whatever the human still does changes nothing.
     const quint64 hash = screen.traceHash();
     for (int i = 0; i < 20; ++i)
         player.act();
-    if (screen.traceHash() != hash)
+    if (screen.traceHash() != hash || !player.strayFault().isEmpty())
         return finish(QStringLiteral("the game went on after its end"));
     return finish({});
 }
@@ -90,7 +92,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Replay this one game."), QStringLiteral("SEED"));
     const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("Print every screen operation of a replayed game."));
     const QCommandLineOption repeatOption(QStringLiteral("repeat"), QStringLiteral("Play every game twice and compare the traces."));
-    const QCommandLineOption baseOption(QStringLiteral("base"), QStringLiteral("Word base."), QStringLiteral("FILE"), QStringLiteral("Gamedata/base.dat"));
+    const QCommandLineOption baseOption(QStringLiteral("base"), QStringLiteral("Word base."), QStringLiteral("FILE"), shippedBasePath());
     cli.addOptions({gamesOption, fromOption, seedOption, traceOption, repeatOption, baseOption});
     cli.process(app);
 
@@ -106,7 +108,7 @@ int main(int argc, char *argv[])
     const qint64 games = single ? 1 : cli.value(gamesOption).toLongLong();
     const bool repeat = cli.isSet(repeatOption);
 
-    std::array<qint64, EndingCount> endings{};
+    std::array<qint64, PlayedEndings.size()> endings{};
     qint64 events = 0;
     QElapsedTimer clock;
     clock.start();
@@ -120,17 +122,18 @@ int main(int argc, char *argv[])
             std::printf("FAIL seed %u: %s\nreplay: vertigrad-sim --seed %u --trace\n", seed, qPrintable(failure), seed);
             return 1;
         }
-        ++endings[int(*result.ending)];
+        ++endings[std::find(PlayedEndings.begin(), PlayedEndings.end(), result.ending) - PlayedEndings.begin()];
         events += result.events;
         if (single)
-            std::printf("seed %u: %s after %d events, trace %016llx\n", seed, endingName(*result.ending),
+            std::printf("seed %u: %s after %d events, trace %016llx\n", seed, endingName(result.ending),
                         result.events, static_cast<unsigned long long>(result.traceHash));
     }
     const double seconds = clock.nsecsElapsed() / 1e9;
     std::printf("%lld games%s, %lld events, %.2f s, %.0f games/s; endings:", static_cast<long long>(games),
                 repeat ? " (each twice, same traces)" : "", static_cast<long long>(events), seconds,
                 games / seconds * (repeat ? 2 : 1));
-    for (int e = 0; e < EndingCount; ++e)
-        std::printf(" %s %lld%s", endingName(Ending(e)), static_cast<long long>(endings[e]), e + 1 < EndingCount ? "," : "\n");
+    for (size_t e = 0; e < PlayedEndings.size(); ++e)
+        std::printf(" %s %lld%s", endingName(PlayedEndings[e]), static_cast<long long>(endings[e]),
+                    e + 1 < PlayedEndings.size() ? "," : "\n");
     return 0;
 }

@@ -2,44 +2,70 @@
 
 #include "texts.h"
 
-std::optional<Ending> endingOf(const QString &message)
+#include <algorithm>
+
+namespace {
+
+struct Final {
+    Ending ending;
+    const char *name;
+    const char16_t *message;
+};
+
+constexpr Final Finals[] = {
+    {Ending::PrizeTaken, "prize", Texts::PrizeTaken},
+    {Ending::WrongWord, "wrong word", Texts::WordWrong},
+    {Ending::ComputerSolvedEarly, "lost early", Texts::ComputerSolvedEarly},
+    {Ending::ComputerSolvedLast, "lost last", Texts::ComputerSolvedLast},
+    {Ending::HumanWins, "won", Texts::HumanWins},
+    {Ending::HumanOutscored, "outscored", Texts::HumanOutscored},
+};
+
+const Final *finalOf(Ending ending)
 {
-    static const std::pair<const char16_t *, Ending> all[] = {
-        {Texts::PrizeTaken, Ending::Prize},         {Texts::WordWrong, Ending::WrongWord},
-        {Texts::ComputerSolvedEarly, Ending::LostEarly}, {Texts::ComputerSolvedLast, Ending::LostLast},
-        {Texts::HumanWins, Ending::Won},            {Texts::HumanOutscored, Ending::Outscored},
-    };
-    for (const auto &[text, ending] : all) {
-        if (message == QStringView(text))
-            return ending;
-    }
-    return std::nullopt;
+    const auto found = std::find_if(std::begin(Finals), std::end(Finals),
+                                    [ending](const Final &f) { return f.ending == ending; });
+    return found == std::end(Finals) ? nullptr : found;
 }
+
+bool isFinalMessage(const QString &message)
+{
+    return std::any_of(std::begin(Finals), std::end(Finals),
+                       [&message](const Final &f) { return message == QStringView(f.message); });
+}
+
+} // namespace
 
 const char *endingName(Ending ending)
 {
-    static const char *names[] = {"prize", "wrong word", "lost early", "lost last", "won", "outscored"};
-    return names[int(ending)];
+    const Final *f = finalOf(ending);
+    return f ? f->name : ending == Ending::None ? "none" : "no base";
 }
 
 QString checkEnding(const QStringList &messages, const GameState &g)
 {
-    int endings = 0;
-    for (const QString &m : messages)
-        endings += endingOf(m).has_value();
-    if (endings != 1 || messages.isEmpty() || !endingOf(messages.last()))
-        return QStringLiteral("%1 final messages, the last being \"%2\"").arg(endings).arg(messages.value(messages.size() - 1));
+    const Final *f = finalOf(g.ending);
+    if (!f)
+        return QStringLiteral("the game ended as \"%1\"").arg(QLatin1String(endingName(g.ending)));
+    if (messages.isEmpty() || messages.last() != QStringView(f->message))
+        return QStringLiteral("\"%1\" ended with the box \"%2\"").arg(QLatin1String(f->name), messages.value(messages.size() - 1));
+    if (std::count_if(messages.begin(), messages.end(), isFinalMessage) != 1)
+        return QStringLiteral("more than one final message");
     const bool ahead = g.Score1 > g.Score2 && g.Score1 > g.Score3;
+    const bool human = g.CurrentPlayer == 1;
     bool fits = false;
-    switch (*endingOf(messages.last())) {
-    case Ending::Won: fits = g.Tour == 3 && g.CurrentPlayer == 1 && ahead; break;
-    case Ending::Outscored: fits = g.Tour == 3 && g.CurrentPlayer == 1 && !ahead; break;
-    case Ending::LostLast: fits = g.Tour == 3 && g.CurrentPlayer != 1; break;
-    case Ending::LostEarly: fits = g.Tour >= 2 && g.CurrentPlayer != 1; break;
-    case Ending::Prize:
-    case Ending::WrongWord: fits = g.CurrentPlayer == 1; break;
+    switch (g.ending) {
+    case Ending::HumanWins: fits = g.Tour == 3 && human && ahead; break;
+    case Ending::HumanOutscored: fits = g.Tour == 3 && human && !ahead; break;
+    case Ending::ComputerSolvedLast: fits = g.Tour == 3 && !human; break;
+    // The tour is counted up before the computer player's solution ends the game.
+    case Ending::ComputerSolvedEarly: fits = g.Tour >= 2 && !human; break;
+    case Ending::PrizeTaken:
+    case Ending::WrongWord: fits = human; break;
+    case Ending::None:
+    case Ending::NoBase: break;
     }
     return fits ? QString()
                 : QStringLiteral("\"%1\" does not fit tour %2, player %3, scores %4/%5/%6")
-                      .arg(messages.last()).arg(g.Tour).arg(g.CurrentPlayer).arg(g.Score1).arg(g.Score2).arg(g.Score3);
+                      .arg(QLatin1String(f->name)).arg(g.Tour).arg(g.CurrentPlayer).arg(g.Score1).arg(g.Score2).arg(g.Score3);
 }

@@ -5,15 +5,17 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <array>
 
-// The messages that end a game, and whether the one shown fits the final state.
-enum class Ending { Prize, WrongWord, LostEarly, LostLast, Won, Outscored };
-constexpr int EndingCount = 6;
+// The endings a game played from a usable base can have, in a fixed order.
+constexpr std::array<Ending, 6> PlayedEndings = {Ending::PrizeTaken,         Ending::WrongWord,
+                                                 Ending::ComputerSolvedEarly, Ending::ComputerSolvedLast,
+                                                 Ending::HumanWins,          Ending::HumanOutscored};
 
-std::optional<Ending> endingOf(const QString &message);
 const char *endingName(Ending ending);
 
-// Empty when the messages of a finished game hold exactly one ending and it agrees
-// with the tour, the solver and the scores; otherwise what is wrong.
+// Empty when a finished game looks as its ending says: the ending is one of the
+// played ones, the last box (and no box before it) shows the design's final message
+// for it, and it fits the tour, the player in turn and the scores. Otherwise what is
+// wrong.
 QString checkEnding(const QStringList &messages, const GameState &state);

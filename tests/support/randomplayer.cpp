@@ -3,6 +3,7 @@
 #include "alphabet.h"
 #include "fakescreen.h"
 #include "game.h"
+#include "windowevents.h"
 
 #include <QVarLengthArray>
 
@@ -36,23 +37,24 @@ QString RandomPlayer::answerFor(const QString &word)
 void RandomPlayer::act()
 {
     ++m_events;
-    const FakeScreen &s = m_screen;
-    if (s.isVisible(Control::Command3) && chance(60)) {
+    const GameState &g = m_game.state();
+    const Moment moment = m_game.moment();
+    if (moment == Moment::PrizeChoice && chance(60)) {
         if (chance(10))
             m_game.Command3_Click();
         else
             m_game.Command4_Click();
-    } else if (s.isVisible(Control::Frame1) && chance(90)) {
+    } else if (moment == Moment::NameLetter && chance(90)) {
         // Half the time a good guess: a letter still hidden on the board.
         const QString hidden = chance(50) ? wordOnBoard() : QString();
-        QVarLengthArray<int, 32> enabled;
+        QVarLengthArray<int, 32> open;
         for (int i = 1; i <= Alphabet::Size; ++i) {
-            if (s.isEnabled(Controls::letterButton(i)) && (hidden.isEmpty() || hidden.contains(Alphabet::capital(i))))
-                enabled.append(i);
+            if (!g.LetterUsed(i) && (hidden.isEmpty() || hidden.contains(Alphabet::capital(i))))
+                open.append(i);
         }
-        if (!enabled.isEmpty())
-            m_game.Letter_Click(enabled[below(int(enabled.size()))]);
-    } else if (s.isEnabled(Control::Command1) && s.isVisible(Control::Command1) && chance(85)) {
+        if (!open.isEmpty())
+            m_game.Letter_Click(open[below(int(open.size()))]);
+    } else if (moment == Moment::SpinOrSay && chance(85)) {
         if (chance(95))
             m_game.Command1_Click();
         else
@@ -62,8 +64,27 @@ void RandomPlayer::act()
         m_game.Label_Click(1 + below(Controls::CellCount));
     } else if (chance(3)) {
         m_game.Label1_DblClick();
+    } else if (chance(20)) {
+        strayEvent();
     }
     m_screen.advance(1 + below(2999));
+}
+
+void RandomPlayer::strayEvent()
+{
+    QVarLengthArray<WindowEvent, 64> stray;
+    for (const WindowEvent &e : allWindowEvents()) {
+        if (!e.deliverableIn(m_game.state()))
+            stray.append(e);
+    }
+    if (stray.isEmpty())
+        return;
+    const WindowEvent event = stray[below(int(stray.size()))];
+    const GameState before = m_game.state();
+    const quint64 hash = m_screen.traceHash();
+    const bool refused = event.deliver(m_game) == Game::Handled::Refused;
+    if (m_strayFault.isEmpty() && (!refused || !(m_game.state() == before) || m_screen.traceHash() != hash))
+        m_strayFault = QStringLiteral("%1 out of its moment was %2").arg(event.name(), refused ? QStringLiteral("refused but changed the game") : QStringLiteral("taken"));
 }
 
 bool RandomPlayer::playToEnd(int maxEvents)

@@ -7,10 +7,11 @@
 class FakeScreen;
 class Game;
 
-// A human at the window who does, at random, anything the window lets a human do:
-// click whatever button is shown and enabled, click any cell, double-click the
-// first cell, type the word (right, wrong, in small letters) or cancel, take the
-// prize or play on, or sit and wait. It sees only what the screen shows.
+// A human at the window who does, at random, anything the rules let a human do now:
+// spin or say the word (right, wrong, in small letters, or cancel), name any letter
+// not yet named, take the prize or play on, click any cell, double-click the first
+// cell, or sit and wait. Now and then a click or key comes at the wrong moment (a
+// late click, a stray key): the rules must refuse it and change nothing.
 class RandomPlayer
 {
 public:
@@ -22,6 +23,8 @@ public:
     bool playToEnd(int maxEvents);
 
     int events() const { return m_events; }
+    // Empty while every event out of its moment was refused without a trace.
+    const QString &strayFault() const { return m_strayFault; }
 
 private:
     // 0..n-1. A plain Mersenne Twister: seeding it is cheap, which the simulator's
@@ -30,9 +33,11 @@ private:
     bool chance(int percent) { return below(100) < percent; }
     QString answerFor(const QString &word);
     QString wordOnBoard() const;
+    void strayEvent();
 
     FakeScreen &m_screen;
     Game &m_game;
     std::mt19937 m_rng;
     int m_events = 0;
+    QString m_strayFault;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "fakescreen.h"
-#include "game.h"
-#include "wordbase.h"
+#include "alphabet.h"
+#include "fakestudio.h"
 
 #include <QStringEncoder>
 
@@ -10,15 +9,28 @@
 // target, the player in turn) that would take many turns to reach by play.
 struct GameStateAccess {
     static GameState &of(Game &game) { return game.m_state; }
+
+    // The letter panel open for the human, as a points sector leaves it.
+    static void openPanel(Game &game, Screen &screen)
+    {
+        game.m_state.PanelShown = true;
+        screen.setVisible(Control::Frame1, true);
+    }
+
+    // Names a letter for the player in turn through the rules' own dispatch, the way
+    // a computer player's choice or a Plus cell does: whatever the moment.
+    static void pressLetter(Game &game, int index)
+    {
+        game.m_state.ChosenLetter = QString(Alphabet::capital(index));
+        game.PressLetter();
+    }
 };
 
-// A game on a fake screen over a word base given as text.
-struct TestGame {
+// A game on a fake screen over a word base given as text, with the moves tests make.
+struct TestGame : FakeStudio {
     explicit TestGame(const QString &baseText, quint32 seed = 1)
-        : base(WordBase::fromBytes(QStringEncoder("windows-1251").encode(baseText)))
-        , game(screen, base, seed)
+        : FakeStudio(WordBase::fromBytes(QStringEncoder("windows-1251").encode(baseText)), seed)
     {
-        screen.attach(&game);
         base.setProblemReporter([this](const QString &line) { problems.append(line); });
     }
 
@@ -51,12 +63,10 @@ struct TestGame {
     // The human spins (the buttons must be his) and the drum stops on this sector.
     bool humanSpinsTo(int sector)
     {
-        game.Command1_Click();
-        return finishSpinOn(sector);
+        return game.Command1_Click() == Game::Handled::Accepted && finishSpinOn(sector);
     }
 
-    FakeScreen screen;
-    WordBase base;
-    Game game;
+    void pressLetter(int index) { GameStateAccess::pressLetter(game, index); }
+
     QStringList problems;
 };

@@ -74,6 +74,7 @@ void TestKeyboardPlay::pressesTheFocusedButton()
     // The turn cycle stays out of it: it would hand the buttons over by itself.
     f.window.timer(Control::Timer1)->stop();
     QWidget *spin = f.window.control(Control::Command1);
+    GameStateAccess::of(f.game).ButtonsOn = true;
     f.window.setEnabled(Control::Command1, true);
     spin->setFocus();
     QVERIFY(spin->hasFocus());

@@ -340,8 +340,9 @@ void TestWindow::centresTheThemeOnTheOuterWidthInEveryTour()
         }
     });
     answerer.start(0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.game.moment(), Moment::SpinOrSay, 30000);
     for (int tour = 2; tour <= 3; ++tour) {
-        f.game.Command2_Click();
+        QCOMPARE(f.game.Command2_Click(), Game::Handled::Accepted);
         QCOMPARE(f.game.state().Tour, tour);
         QCOMPARE(theme->x(), centred);
     }
