@@ -3,6 +3,7 @@
 // the same words from it.
 #include "parsedbase.h"
 #include "random.h"
+#include "shippedbase.h"
 #include "wordbase.h"
 #include "wordbaseformat.h"
 
@@ -14,15 +15,9 @@
 
 namespace {
 
-QByteArray shippedBase()
-{
-    QFile file("Gamedata/base.dat");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString shippedText()
 {
-    return QStringDecoder("windows-1251").decode(shippedBase());
+    return QStringDecoder("windows-1251").decode(shippedBaseBytes());
 }
 
 // The words drawn by a game's first tours, from a file.
@@ -52,7 +47,7 @@ private Q_SLOTS:
 
 void TestUtf8Base::initTestCase()
 {
-    const ParsedBase shipped = parseWordBase(shippedBase());
+    const ParsedBase shipped = parseWordBase(shippedBaseBytes());
     QCOMPARE(shipped.encoding, Encoding::Windows1251);
     QVERIFY(shipped.records.size() > 400);
     QVERIFY(shipped.problems.isEmpty());
@@ -76,7 +71,7 @@ void TestUtf8Base::givesTheSameRecords()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(Encoding, encoding);
-    const ParsedBase shipped = parseWordBase(shippedBase());
+    const ParsedBase shipped = parseWordBase(shippedBaseBytes());
     const ParsedBase parsed = parseWordBase(bytes);
     QCOMPARE(parsed.encoding, encoding);
     QCOMPARE(parsed.records, shipped.records);
@@ -87,7 +82,7 @@ void TestUtf8Base::givesTheSameRecords()
     QVERIFY(copy.open(QIODevice::WriteOnly));
     copy.write(bytes);
     copy.close();
-    QCOMPARE(drawsFrom(copy.fileName()), drawsFrom("Gamedata/base.dat"));
+    QCOMPARE(drawsFrom(copy.fileName()), drawsFrom(shippedBasePath()));
 }
 
 QTEST_GUILESS_MAIN(TestUtf8Base)

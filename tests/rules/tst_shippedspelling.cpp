@@ -2,8 +2,8 @@
 // dictionary knows every word and every part of every theme. Registered to be skipped
 // where hunspell or that dictionary is not installed.
 #include "parsedbase.h"
+#include "shippedbase.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -17,9 +17,7 @@ private Q_SLOTS:
 
 void TestShippedSpelling::wordsAreSpelledRight()
 {
-    QFile file(QStringLiteral("Gamedata/base.dat"));
-    QVERIFY2(file.open(QIODevice::ReadOnly), "run from the project root");
-    const ParsedBase parsed = parseWordBase(file.readAll());
+    const ParsedBase parsed = parseWordBase(shippedBaseBytes());
     QVERIFY(!parsed.records.isEmpty());
     QStringList words;
     for (const WordRecord &r : parsed.records) {

@@ -2,11 +2,11 @@
 // boxes answered at random, timer ticks delivered in random order; after every
 // event the widgets must show exactly what the rules hold.
 #include "alphabet.h"
+#include "shippedbase.h"
 #include "studio.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -186,9 +186,8 @@ void TestMonkey::windowFollowsTheRules_data()
 void TestMonkey::windowFollowsTheRules()
 {
     QFETCH(quint32, seed);
-    QFile file(QStringLiteral("Gamedata/base.dat"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray base = file.readAll();
+    const QByteArray base = shippedBaseBytes();
+    QVERIFY(!base.isEmpty());
     int events = 0;
     int games = 0;
     int boxes = 0;

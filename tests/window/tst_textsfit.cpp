@@ -8,8 +8,8 @@
 #include "studiolook.h"
 #include "texts.h"
 #include "parsedbase.h"
+#include "shippedbase.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QFontDatabase>
@@ -155,9 +155,7 @@ void TestTextsFit::captionsFitTheirButtons()
 void TestTextsFit::shippedThemesFitOneLine()
 {
     QFETCH(QString, family);
-    QFile file(QStringLiteral("Gamedata/base.dat"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const ParsedBase base = parseWordBase(file.readAll());
+    const ParsedBase base = parseWordBase(shippedBaseBytes());
     QVERIFY(!base.records.isEmpty());
     QStringList cuts;
     QSet<QString> seen;
