@@ -1,5 +1,7 @@
 #include "classicbutton.h"
 
+#include "studiolook.h"
+
 #include <QPainter>
 
 QRect ClassicButton::captionRoom(const QRect &face)
@@ -36,6 +38,9 @@ void ClassicButton::paintEvent(QPaintEvent *)
         p.drawLine(x1 + 1, y2 - 1, x2 - 1, y2 - 1);
         p.drawLine(x2 - 1, y1 + 1, x2 - 1, y2 - 1);
     }
+    // Before the caption: a capital that reaches the mark (Щ's tail) stays whole.
+    if (hasFocus())
+        StudioLook::paintFocusMark(p, r);
 
     const QRect textRect = captionRoom(r).translated(sunken ? 1 : 0, sunken ? 1 : 0);
     const int flags = captionFlags(fontMetrics(), textRect, text());
@@ -48,9 +53,5 @@ void ClassicButton::paintEvent(QPaintEvent *)
         p.drawText(textRect.translated(1, 1), flags, text());
         p.setPen(dark);
         p.drawText(textRect, flags, text());
-    }
-    if (hasFocus() && r.width() > 8 && r.height() > 8) {
-        p.setPen(QPen(pal.color(QPalette::ButtonText), 1, Qt::DotLine));
-        p.drawRect(r.adjusted(3, 3, -4, -4));
     }
 }

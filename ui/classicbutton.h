@@ -4,7 +4,7 @@
 
 // A push button drawn in the flat-bevel look of the studio's console, with its
 // caption centred over the whole face: the letter buttons are only 17 x 13 pixels,
-// too small for a style's margins.
+// too small for a style's margins. The keyboard focus shows as the studio's focus mark.
 class ClassicButton : public QPushButton
 {
     Q_OBJECT

@@ -1,6 +1,9 @@
 #include "clicklabel.h"
 
+#include "studiolook.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
@@ -20,4 +23,13 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
     m_pressed = false;
     if (event->button() == Qt::LeftButton)
         Q_EMIT doubleClicked();
+}
+
+void ClickLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter p(this);
+        StudioLook::paintFocusMark(p, rect());
+    }
 }

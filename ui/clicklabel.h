@@ -3,7 +3,9 @@
 #include <QLabel>
 
 // A label that reports clicks: one click, or a double-click after the first click
-// of the pair, never a second click for it. A key may click it too.
+// of the pair, never a second click for it. A key may click it too. With the keyboard
+// focus it shows the studio's focus mark over its face, its caption included, so the
+// hidden letter of a closed cell stays hidden.
 class ClickLabel : public QLabel
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;

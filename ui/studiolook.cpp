@@ -1,5 +1,7 @@
 #include "studiolook.h"
 
+#include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 namespace StudioLook {
@@ -59,6 +61,16 @@ QPalette consolePalette()
     pal.setColor(QPalette::Dark, QColor(128, 128, 128));
     pal.setColor(QPalette::Shadow, Qt::black);
     return pal;
+}
+
+void paintFocusMark(QPainter &painter, const QRect &rect)
+{
+    const int w = FocusMarkWidth;
+    painter.save();
+    painter.setClipRegion(QRegion(rect).subtracted(rect.adjusted(w, w, -w, -w)));
+    painter.fillRect(rect, Qt::black);
+    painter.fillRect(rect.adjusted(1, 1, -1, -1), colourOf(Colour::Yellow));
+    painter.restore();
 }
 
 } // namespace StudioLook

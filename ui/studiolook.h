@@ -6,10 +6,13 @@
 #include <QFont>
 #include <QPalette>
 
+class QPainter;
+class QRect;
 class QWidget;
 
 // How the studio looks on any desktop: the colours that stand for the design's
-// system colours, the design's fonts in pixels, and the console's bevel palette.
+// system colours, the design's fonts in pixels, the console's bevel palette and the
+// mark of the keyboard focus.
 namespace StudioLook {
 
 QColor colourOf(ControlTable::Colour colour);
@@ -26,5 +29,12 @@ void setBack(QWidget *w, const QColor &colour);
 
 // Black text on the console's grey, with the light and dark edges of its bevels.
 QPalette consolePalette();
+
+// The keyboard focus, drawn alike on every control that takes it: a yellow band
+// inside a black line along the control's edge, plain on the black cells, the grey
+// keys and the purple console alike. Three pixels in all, what a 17 x 13 letter key
+// can give without crowding its capital.
+constexpr int FocusMarkWidth = 3;
+void paintFocusMark(QPainter &painter, const QRect &rect);
 
 } // namespace StudioLook
