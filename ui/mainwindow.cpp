@@ -72,8 +72,7 @@ MainWindow::~MainWindow() = default;
 QString MainWindow::windowTitleText()
 {
     return QStringLiteral("Вертиград для Windows — телевизионная игра в слова, версия %1")
-        .arg(QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("1.0")
-                                                              : QCoreApplication::applicationVersion());
+        .arg(QStringLiteral(PROJECT_VERSION));
 }
 
 void MainWindow::connectEvents()

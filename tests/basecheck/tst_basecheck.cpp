@@ -288,7 +288,8 @@ void TestBaseCheck::saysWhenTheYoCheckIsNotDone()
     const Run run = runChecker({"check", path("base.dat")}, env);
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.contains("\nПроверка слов с Е, которые пишутся с Ё, не сделана: "
-                              "не установлена программа hunspell"),
+                              "не установлена программа hunspell (в Debian: apt-get install "
+                              VERTIGRAD_SPELLING_PACKAGES ").\n"),
              qPrintable(run.out));
 }
 

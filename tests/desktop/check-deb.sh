@@ -1,10 +1,11 @@
 #!/bin/sh
 # Packs the build with cpack -G DEB and checks the package: the installed files
-# under /usr (the game and its base checker), the menu entry, and the dependencies a
-# fresh Debian needs to start it.
+# under /usr (the game and its base checker) and their modes, the menu entry, and its
+# relations: the libraries it links and what scripts/packages.list gives the .deb.
 #   check-deb.sh BUILD_DIR WORK_DIR APP_ID
 set -eu
 build=$1 work=$2 id=$3
+here=$(dirname "$0")
 rm -rf "$work"
 mkdir -p "$work"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || {
@@ -18,9 +19,34 @@ for path in ./usr/bin/vertigrad ./usr/bin/vertigrad-base ./usr/share/vertigrad/G
             "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     echo "$contents" | grep -qx "$path" || { echo "the package lacks $path" >&2; exit 1; }
 done
+# Whatever the umask of whoever built it, nothing in it is writable but by its owner.
+dpkg-deb -c "$deb" | awk '{print $1, $6}' >"$work/modes"
+"$here/usual-modes.sh" <"$work/modes" >"$work/unusual" || {
+    echo "entries of the package with an unusual mode:" >&2
+    cat "$work/unusual" >&2
+    exit 1
+}
+# The package names of a relation field, one a line, sorted, without versions.
+related() { # field
+    dpkg-deb -f "$deb" "$1" | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//; /^$/d' | LC_ALL=C sort -u
+}
+listed() { # purpose
+    "$here/../../scripts/list-packages" "$1" debian | LC_ALL=C sort -u
+}
+# Depends holds the list's packages and the Qt libraries dpkg-shlibdeps finds.
+related Depends >"$work/depends"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
-    echo "$depends" | grep -q "$package" || { echo "Depends lacks $package: $depends" >&2; exit 1; }
+lacking=$({ listed deb-depends; printf '%s\n' libqt6core6 libqt6gui6 libqt6widgets6; } | LC_ALL=C sort -u |
+          LC_ALL=C comm -23 - "$work/depends" | tr '\n' ' ')
+[ -z "$lacking" ] || { echo "Depends lacks ${lacking% }: $depends" >&2; exit 1; }
+# Recommends and Suggests hold exactly the list's packages.
+for relation in Recommends:deb-recommends Suggests:deb-suggests; do
+    field=${relation%%:*} purpose=${relation#*:}
+    [ "$(related "$field")" = "$(listed "$purpose")" ] || {
+        echo "$field: \"$(dpkg-deb -f "$deb" "$field")\"; scripts/packages.list gives $purpose:" \
+             "$(listed "$purpose" | tr '\n' ' ')" >&2
+        exit 1
+    }
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "not in the games section" >&2; exit 1; }
 # The menu entry starts what the package installs, by a name found on PATH.

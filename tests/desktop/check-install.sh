@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build into a fresh prefix and checks that exactly the desktop
-# program's files land there, and that the installed checker finds the installed
-# base clean.   check-install.sh BUILD_DIR PREFIX APP_ID
+# program's files land there with the usual modes, and that the installed checker
+# finds the installed base clean.   check-install.sh BUILD_DIR PREFIX APP_ID
 set -eu
 build=$1 prefix=$2 id=$3
 rm -rf "$prefix"
@@ -30,9 +30,12 @@ if [ "$found" != "$wanted" ]; then
     diff -u "$prefix.wanted" "$prefix.found" >&2 || true
     exit 1
 fi
-for program in vertigrad vertigrad-base; do
-    [ -x "$prefix/bin/$program" ] || { echo "bin/$program is not executable" >&2; exit 1; }
-done
+# Programs 0755, other files 0644, folders 0755, whatever the umask of whoever installs.
+(cd "$prefix" && find . -mindepth 1 -printf '%M %p\n') | "$(dirname "$0")/usual-modes.sh" >"$prefix.unusual" || {
+    echo "installed with an unusual mode:" >&2
+    cat "$prefix.unusual" >&2
+    exit 1
+}
 "$prefix/bin/vertigrad-base" check "$prefix/share/vertigrad/Gamedata/base.dat" >"$prefix.check" || {
     echo "vertigrad-base does not find the installed base clean:" >&2
     cat "$prefix.check" >&2

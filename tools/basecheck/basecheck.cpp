@@ -91,7 +91,8 @@ bool printYoSpellings(const ParsedBase &parsed, QTextStream &out)
     const YoSpellings found = findYoSpellings(words);
     if (!found.notDone.isEmpty()) {
         out << QStringLiteral("\nПроверка слов с Е, которые пишутся с Ё, не сделана: %1 "
-                              "(в Debian: apt-get install hunspell hunspell-ru).\n").arg(found.notDone);
+                              "(в Debian: apt-get install %2).\n")
+                   .arg(found.notDone, QStringLiteral(VERTIGRAD_SPELLING_PACKAGES));
         return false;
     }
     if (found.words.isEmpty())
