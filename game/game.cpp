@@ -2,6 +2,7 @@
 
 #include "screen.h"
 #include "texts.h"
+#include "timeline.h"
 #include "wordbase.h"
 
 #include <utility>
@@ -46,6 +47,23 @@ void Game::timerTick(Control timer)
     case Control::OrvoTalk: OrvoTalk_Timer(); break;
     default: Q_UNREACHABLE();
     }
+}
+
+Game::Handled Game::hurry(Timeline &timeline, const std::function<bool()> &boxOpened)
+{
+    // Far more than any run of turns without the human takes; a tick due later
+    // than this is left to the clock.
+    constexpr qint64 FarAheadMs = 3600 * 1000;
+    if (waitsForHuman())
+        return Handled::Refused;
+    while (!waitsForHuman() && !boxOpened()) {
+        const std::optional<Control> timer = timeline.advanceToNext(timeline.now() + FarAheadMs);
+        if (!timer)
+            break;
+        timerTick(*timer);
+        timeline.ticked(*timer);
+    }
+    return Handled::Accepted;
 }
 
 // The host's mouth: six ticks, open and closed in turn, so it always ends closed. A

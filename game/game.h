@@ -5,8 +5,10 @@
 #include "random.h"
 
 #include <array>
+#include <functional>
 
 class Screen;
+class Timeline;
 class WordBase;
 
 // One game, from the window's load to its end. The window (or a test's fake screen)
@@ -33,6 +35,9 @@ public:
     bool ended() const { return m_state.ending != Ending::None; }
     Ending ending() const { return m_state.ending; }
     int exitStatus() const { return exitStatusOf(m_state.ending); }
+    // The human's buttons, the letter panel, the prize choice or a Plus cell are on
+    // offer, or the game is over: nothing goes on until the human acts.
+    bool waitsForHuman() const { return ended() || moment() != Moment::Nothing; }
 
     enum class Handled { Refused, Accepted };
 
@@ -46,6 +51,11 @@ public:
     Handled Label_Click(int cell);   // the 14 board cells
     Handled Label1_DblClick();
     void timerTick(Control timer);
+    // The human hurries the game along: while it does not wait for him, every tick the
+    // timeline holds comes at once, in the order and with the state it would have
+    // had, until the game waits for him or boxOpened() tells that a box came up.
+    // Only the time between the ticks goes: the game is the one it would have been.
+    Handled hurry(Timeline &timeline, const std::function<bool()> &boxOpened);
 
     void Ugadaika();
     // Names the letter in ChosenLetter as its panel button would, whatever the

@@ -14,7 +14,7 @@ struct Fixed {
 constexpr Fixed FixedNames[] = {
     {Control::OrvoWords, u"", u"Слова ведущего"},
     {Control::Frame1, u"", u"Буквы, которые ещё можно назвать; их можно набрать на клавиатуре"},
-    {Control::Baraban, u"Барабан", u""},
+    {Control::Baraban, u"Барабан", u"Щёлкните по барабану или нажмите Esc, чтобы не ждать"},
     {Control::Picture1, u"Ведущий", u""},
 };
 

@@ -34,6 +34,12 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (pressesFocused(*key))
         return pressFocused();
+    // A held Escape hurries once: its repeats would close the box that comes up.
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        if (!key->isAutoRepeat())
+            m_window.hurry();
+        return true;
+    }
     const int index = key->isAutoRepeat() || m_game.moment() != Moment::NameLetter
         ? 0
         : KeyboardLetters::fromEvent(*key, KeyboardLetters::platformGivesKeycodes());

@@ -10,7 +10,8 @@ class MainWindow;
 // focused button or board cell, whatever the platform's theme lets a button do on
 // its own (many leave Return to dialogs). During the human's Plus turn the closed
 // cells take the focus with Tab, in board order, so a key can open one; at any other
-// time Tab passes the cells by. Every other key keeps its usual meaning.
+// time Tab passes the cells by. Escape hurries the game. Every other key keeps its
+// usual meaning.
 class KeyboardPlay : public QObject
 {
 public:

@@ -11,12 +11,14 @@
 #include "picturestore.h"
 #include "studiolook.h"
 #include "texts.h"
+#include "timeline.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -91,10 +93,58 @@ void MainWindow::connectEvents()
             connect(cell, &ClickLabel::doubleClicked, this, [this] { m_game.Label1_DblClick(); });
     }
     for (Control t : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
-        connect(timer(t), &QTimer::timeout, this, [this, t] {
+        QTimer *qtimer = timer(t);
+        int &interval = m_intervals[int(t) - int(Control::Timer1)];
+        interval = qtimer->interval();
+        connect(qtimer, &QTimer::timeout, this, [this, t, qtimer, &interval] {
+            if (qtimer->interval() != interval)
+                qtimer->setInterval(interval);
             if (!m_closed)
                 m_game.timerTick(t);
         });
+    }
+    // A click on the drum hurries the game, as Escape does.
+    QWidget *drum = control(Control::Baraban);
+    drum->installEventFilter(this);
+    drum->setToolTip(AccessibleNames::description(Control::Baraban));
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == control(Control::Baraban) && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        hurry();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The game's timers move to a clock of their own, with what each had left; the game
+// runs on it; then each real timer takes up what its timer has left there.
+void MainWindow::hurry()
+{
+    if (m_closed || m_hurrying || m_game.waitsForHuman())
+        return;
+    Timeline clock;
+    for (Control t : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
+        QTimer *qtimer = timer(t);
+        clock.switchOn(t, false);
+        clock.setInterval(t, m_intervals[int(t) - int(Control::Timer1)]);
+        if (qtimer->isActive()) {
+            clock.switchOn(t, true);
+            clock.setRemaining(t, qtimer->remainingTime());
+        }
+        qtimer->stop();
+    }
+    m_hurrying = &clock;
+    m_boxOpenedWhileHurrying = false;
+    m_game.hurry(clock, [this] { return m_boxOpenedWhileHurrying; });
+    m_hurrying = nullptr;
+    if (m_closed)
+        return;
+    for (Control t : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
+        if (clock.isOn(t))
+            timer(t)->start(int(qMax<qint64>(0, clock.remaining(t))));
     }
 }
 
@@ -189,7 +239,9 @@ void MainWindow::setVisible(Control c, bool visible)
 
 void MainWindow::setTimerOn(Control t, bool on)
 {
-    if (on)
+    if (m_hurrying)
+        m_hurrying->switchOn(t, on);
+    else if (on)
         timer(t)->start();
     else
         timer(t)->stop();
@@ -197,6 +249,10 @@ void MainWindow::setTimerOn(Control t, bool on)
 
 void MainWindow::setTimerInterval(Control t, int ms)
 {
+    m_intervals[int(t) - int(Control::Timer1)] = ms;
+    if (m_hurrying)
+        m_hurrying->setInterval(t, ms);
+    // A stopped timer keeps it for when it is switched on.
     timer(t)->setInterval(ms);
 }
 
@@ -207,6 +263,7 @@ void MainWindow::setPicture(Control box, Control stored)
 
 void MainWindow::messageBox(const QString &text)
 {
+    m_boxOpenedWhileHurrying = m_hurrying != nullptr;
     ModalPause pause(this);
     QMessageBox box(QMessageBox::NoIcon, Texts::text(Texts::ProgramTitle), text, QMessageBox::Ok, this);
     box.exec();
@@ -214,6 +271,7 @@ void MainWindow::messageBox(const QString &text)
 
 QString MainWindow::inputBox(const QString &prompt)
 {
+    m_boxOpenedWhileHurrying = m_hurrying != nullptr;
     ModalPause pause(this);
     QInputDialog dialog(this);
     dialog.setWindowTitle(Texts::text(Texts::ProgramTitle));

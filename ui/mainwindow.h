@@ -5,8 +5,11 @@
 
 #include <QWidget>
 
+#include <array>
+
 class Game;
 class KeyboardPlay;
+class Timeline;
 class PictureStore;
 class QLabel;
 class QPixmap;
@@ -41,6 +44,10 @@ public:
 
     static QString windowTitleText();
 
+    // The player hurries the game (Escape, a click on the drum): while it does not
+    // wait for him, every tick up to his next move or the next box comes at once.
+    void hurry();
+
 Q_SIGNALS:
     // The game is over and the window is gone: the process should end with this
     // status. The window never ends the process itself, so a test can go on.
@@ -48,6 +55,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -68,4 +76,10 @@ private:
     bool m_closed = false;
     // The outer width the theme was last centred on; 0 before the first tour.
     int m_themeCentredOn = 0;
+    // The intervals the rules set; a timer restarted after a hurry ticks first after
+    // what it had left, then at its interval again.
+    std::array<int, 3> m_intervals{};
+    // While the player hurries, the game's timers run on this clock instead.
+    Timeline *m_hurrying = nullptr;
+    bool m_boxOpenedWhileHurrying = false;
 };

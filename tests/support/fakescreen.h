@@ -1,6 +1,7 @@
 #pragma once
 
-#include "screen.h"
+#include "screenlog.h"
+#include "timeline.h"
 
 #include <QHash>
 #include <QStringList>
@@ -14,7 +15,7 @@ class Game;
 // A window without widgets: it keeps what the rules set on each control, answers
 // the modal boxes from a script, and runs the three timers on a virtual clock, so a
 // test plays minutes of a game in microseconds and always in the same order.
-class FakeScreen : public Screen
+class FakeScreen : public Screen, public ScreenLog
 {
 public:
     FakeScreen();
@@ -40,8 +41,8 @@ public:
     bool isEnabled(Control c) const { return m_controls[int(c)].enabled; }
     bool isVisible(Control c) const { return m_controls[int(c)].visible; }
     std::optional<Control> picture(Control box) const { return m_controls[int(box)].picture; }
-    bool timerOn(Control t) const { return m_timers[timerSlot(t)].on; }
-    int timerInterval(Control t) const { return m_timers[timerSlot(t)].intervalMs; }
+    bool timerOn(Control t) const { return m_timers->isOn(t); }
+    int timerInterval(Control t) const { return m_timers->interval(t); }
     bool closed() const { return m_closed; }
     int exitStatus() const { return m_exitStatus; }
 
@@ -54,19 +55,18 @@ public:
     // Game timer ticks that arrived while a box was open: must stay 0.
     int ticksDuringBox() const { return m_ticksDuringBox; }
 
-    // Every operation, one line each, when tracing is on; the hash always.
-    bool tracing = false;
-    QStringList trace;
-    quint64 traceHash() const { return m_hash; }
 
     // The virtual clock: delivers every tick due up to now + ms, in time order
     // (Timer1, BarRotate, OrvoTalk on a tie); stops early once the window closes.
-    qint64 now() const { return m_now; }
+    qint64 now() const { return m_clock.now(); }
     void advance(qint64 ms);
     // Advances tick by tick until done() holds; false if maxMs passed first.
     bool advanceUntil(const std::function<bool()> &done, qint64 maxMs);
     // Ticks delivered, per timer, since the start.
-    int ticks(Control t) const { return m_timers[timerSlot(t)].ticks; }
+    int ticks(Control t) const { return m_ticks[timerSlot(t)]; }
+    // The human hurries the game: every tick until it waits for him, or until a box
+    // opens, comes at once; the clock does not move. False when the game waits already.
+    bool hurry();
 
 private:
     struct ControlState {
@@ -76,27 +76,17 @@ private:
         bool visible = true;
         std::optional<Control> picture;
     };
-    struct TimerState {
-        bool on = false;
-        int intervalMs = 0;
-        qint64 due = 0;
-        int ticks = 0;
-    };
 
     static int timerSlot(Control t) { return int(t) - int(Control::Timer1); }
-    void recordOp(const char *op, Control c);
-    void record(const char *op, Control c, const QString &text = {});
-    void record(const char *op, Control c, int number);
-    void record(const char *op, Control c, Control other);
-    bool deliverNext(qint64 until);
+    bool deliverNext(Timeline &clock, qint64 until);
 
     Game *m_game = nullptr;
     std::array<ControlState, int(Control::Count)> m_controls;
-    std::array<TimerState, 3> m_timers;
-    qint64 m_now = 0;
+    Timeline m_clock;
+    Timeline *m_timers = &m_clock; // another while the human hurries
+    std::array<int, 3> m_ticks{};
     bool m_boxOpen = false;
     int m_ticksDuringBox = 0;
     bool m_closed = false;
     int m_exitStatus = -1;
-    quint64 m_hash = 1469598103934665603ULL;
 };

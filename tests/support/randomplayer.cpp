@@ -59,6 +59,8 @@ void RandomPlayer::act()
             m_game.Command1_Click();
         else
             m_game.Command2_Click();
+    } else if (moment == Moment::Nothing && chance(15)) {
+        m_screen.hurry();
     } else if (chance(50)) {
         // Cells are always there to click; only the Plus sector makes them count.
         m_game.Label_Click(1 + below(Controls::CellCount));

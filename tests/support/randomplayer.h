@@ -10,7 +10,7 @@ class Game;
 // A human at the window who does, at random, anything the rules let a human do now:
 // spin or say the word (right, wrong, in small letters, or cancel), name any letter
 // not yet named, take the prize or play on, click any cell, double-click the first
-// cell, or sit and wait. Now and then a click or key comes at the wrong moment (a
+// cell, hurry the game while it goes on without him, or sit and wait. Now and then a click or key comes at the wrong moment (a
 // late click, a stray key): the rules must refuse it and change nothing.
 class RandomPlayer
 {
