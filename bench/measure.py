@@ -36,7 +36,7 @@ IDLE_CPU_MS = 0
 IDLE_SWITCHES = 2
 DRUM_MEDIAN_MS = 5
 DRUM_MAX_MS = 15
-TOUR_RATIO = 1.5
+TOUR_RATIO = 1.3
 
 AFTER_MAP_MEMORY_S = 2.0
 # Timer1 starts with the window and hands the turn over on its third tick.
@@ -428,15 +428,6 @@ def verdict(ok):
     return 'met' if ok else '**missed**'
 
 
-def tour_verdict(t):
-    """Judged on the dearest tour; says so when the average one would pass."""
-    dearest = t['dearest_median'] / t['plain_median'] <= TOUR_RATIO
-    average = t['random_median'] / t['plain_median'] <= TOUR_RATIO
-    if dearest:
-        return verdict(True)
-    return verdict(False) + (' for the last record (met on average)' if average else '')
-
-
 def table(results, args):
     rows = []
     add = rows.append
@@ -495,15 +486,13 @@ def table(results, args):
         sizes = sorted(results['tour'], key=int)
         for n in sizes:
             t = results['tour'][n]
-            ratio = t['dearest_median'] / t['plain_median']
+            ratio = t['draw_median'] / t['plain_median']
             judged = n == sizes[-1]
-            add(f'| tour set-up, {int(n):,} records, {t["bytes"] / MIB:.1f} MiB:'
-                f' draw, random / last-hundredth record (ms) |'
-                f' {t["random_median"]:.2f} ({t["random_min"]:.2f}–{t["random_max"]:.2f}) /'
-                f' {t["dearest_median"]:.2f} ({t["dearest_min"]:.2f}–{t["dearest_max"]:.2f}) |'
-                f' two readLine passes {t["plain_median"]:.2f} ({t["plain_min"]:.2f}–{t["plain_max"]:.2f}) |'
-                f' ×{t["random_median"] / t["plain_median"]:.2f} / ×{ratio:.2f} |'
-                f' {"≤ ×%.1f" % TOUR_RATIO if judged else "–"} | {tour_verdict(t) if judged else ""} |')
+            add(f'| tour set-up, {int(n):,} records, {t["bytes"] / MIB:.1f} MiB: draw (ms) |'
+                f' {t["draw_median"]:.2f} ({t["draw_min"]:.2f}–{t["draw_max"]:.2f}) |'
+                f' one readLine pass {t["plain_median"]:.2f} ({t["plain_min"]:.2f}–{t["plain_max"]:.2f}) |'
+                f' ×{ratio:.2f} | {"≤ ×%.1f" % TOUR_RATIO if judged else "–"} |'
+                f' {verdict(ratio <= TOUR_RATIO) if judged else ""} |')
         first, last = results['tour'][sizes[0]], results['tour'][sizes[-1]]
         growth = (last['hwm_kib'] - first['hwm_kib']) / 1024
         hwms = ', '.join(f'{results["tour"][n]["hwm_kib"] / 1024:.2f}' for n in sizes)

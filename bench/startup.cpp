@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
         picturesFirst = std::make_unique<PictureStore>();
         clock.mark("PictureStore");
     }
-    Studio studio(WordBase(Startup::wordBasePlaces()), QRandomGenerator::system()->generate());
+    Studio studio(Startup::wordBase(), QRandomGenerator::system()->generate());
     clock.mark("Studio");
 
     const bool loaded = studio.load();

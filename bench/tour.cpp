@@ -1,15 +1,15 @@
-// What a new tour costs as the word base grows: WordBase::draw (a counting pass and a
-// fetching pass over the file) against the least any reader must do to visit every
-// record twice, and the memory a draw needs.
+// What a new tour costs as the word base grows: WordBase::draw (one pass over the
+// file) against the least any reader must do to visit every record once, and the
+// memory a draw needs.
 //
 //   vertigrad-bench-tour generate N FILE   N good records, Windows-1251, CR LF
 //   vertigrad-bench-tour time FILE [--rounds R]
 //   vertigrad-bench-tour memory FILE
 //
-// "time" interleaves, round after round: a draw with a random record (what a tour
-// costs on average), a draw of a record in the file's last hundredth (the dearest
-// tour), and two passes of QFile::readLine over the file (the yardstick). "memory"
-// only draws, so the process's peak resident size is the draw's.
+// "time" interleaves, round after round, a draw and one pass of QFile::readLine over
+// the file (the yardstick). A draw reads the whole file whichever record it keeps, so
+// one draw is as dear as another. "memory" only draws, so the process's peak resident
+// size is the draw's.
 #include "random.h"
 #include "wordbase.h"
 
@@ -60,30 +60,17 @@ int generate(qint64 records, const QString &path)
     return file.error() == QFileDevice::NoError ? 0 : 2;
 }
 
-// The yardstick: every record read twice, record by record, and nothing else done.
-qint64 twoPlainReads(const QString &path)
+// The yardstick: every record read once, line by line, and nothing else done.
+qint64 onePlainRead(const QString &path)
 {
     char line[1024];
     qint64 records = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return -1;
-        while (file.readLine(line, sizeof line) > 0)
-            ++records;
-    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    while (file.readLine(line, sizeof line) > 0)
+        ++records;
     return records;
-}
-
-// A generator whose first draw out of `records` lands in the last hundredth: the
-// fetching pass then reads nearly the whole file.
-Random dearestDraw(qint64 records)
-{
-    for (quint32 seed = 1;; ++seed) {
-        Random probe(seed);
-        if (qint64(probe.below(quint64(records))) >= records - std::max<qint64>(records / 100, 1))
-            return Random(seed);
-    }
 }
 
 double median(QList<double> v)
@@ -110,42 +97,35 @@ int timeDraws(const QString &path, int rounds)
 {
     WordBase base(path);
     base.setProblemReporter([](const QString &line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
-    const qint64 records = twoPlainReads(path) / 2; // also brings the file into the page cache
+    const qint64 records = onePlainRead(path); // also brings the file into the page cache
     Random warmUp(1);
     if (records <= 0 || !base.draw(warmUp).record) {
         std::fprintf(stderr, "no usable base at %s\n", qPrintable(path));
         return 2;
     }
     Random rng(7);
-    QList<double> random, dearest, plain;
+    QList<double> draw, plain;
     QElapsedTimer clock;
     for (int r = 0; r < rounds; ++r) {
         clock.start();
         const bool drawn = base.draw(rng).record.has_value();
-        random.append(clock.nsecsElapsed() / 1e6);
-
-        Random late = dearestDraw(records);
-        clock.start();
-        const bool lateDrawn = base.draw(late).record.has_value();
-        dearest.append(clock.nsecsElapsed() / 1e6);
+        draw.append(clock.nsecsElapsed() / 1e6);
 
         clock.start();
-        const qint64 read = twoPlainReads(path);
+        const qint64 read = onePlainRead(path);
         plain.append(clock.nsecsElapsed() / 1e6);
-        if (!drawn || !lateDrawn || read != 2 * records) {
+        if (!drawn || read != records) {
             std::fprintf(stderr, "round %d went wrong\n", r);
             return 1;
         }
-        std::printf("round %d random %.3f dearest %.3f plain %.3f ms\n", r, random.last(), dearest.last(),
-                    plain.last());
+        std::printf("round %d draw %.3f plain %.3f ms\n", r, draw.last(), plain.last());
     }
     auto stats = [](const char *name, const QList<double> &v) {
         std::printf(" %s_median=%.3f %s_min=%.3f %s_max=%.3f", name, median(v), name,
                     *std::min_element(v.begin(), v.end()), name, *std::max_element(v.begin(), v.end()));
     };
     std::printf("result records=%lld rounds=%d", static_cast<long long>(records), rounds);
-    stats("random", random);
-    stats("dearest", dearest);
+    stats("draw", draw);
     stats("plain", plain);
     std::printf("\n");
     return 0;

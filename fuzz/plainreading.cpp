@@ -64,6 +64,20 @@ bool isWordLetter(QChar c)
     return c.unicode() >= 0x410 && c.unicode() <= 0x42F; // А..Я; Ё lies outside
 }
 
+QByteArrayView withoutSpacesAtStart(QByteArrayView bytes)
+{
+    while (bytes.startsWith(' '))
+        bytes = bytes.sliced(1);
+    return bytes;
+}
+
+QByteArrayView withoutSpacesAtEnd(QByteArrayView bytes)
+{
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return bytes;
+}
+
 std::optional<RecordProblem> judge(QByteArrayView field, Encoding encoding, StrictDecoder &strictDecode,
                                    WordRecord *record)
 {
@@ -75,16 +89,21 @@ std::optional<RecordProblem> judge(QByteArrayView field, Encoding encoding, Stri
     if (space < 0)
         return RecordProblem::NoSpace;
     if (space == 0)
-        return RecordProblem::EmptyTheme;
+        return withoutSpacesAtStart(field).contains(' ') ? RecordProblem::LeadingSpace : RecordProblem::EmptyTheme;
     const std::optional<QString> theme = strictDecode(field.first(space), encoding);
     if (!theme || !std::all_of(theme->begin(), theme->end(), themeCharacterAllowed))
         return RecordProblem::BadTheme;
-    const QByteArrayView wordBytes = field.sliced(space + 1);
-    if (wordBytes.isEmpty())
+    const QByteArrayView afterSpace = field.sliced(space + 1);
+    if (withoutSpacesAtStart(afterSpace).isEmpty())
         return RecordProblem::EmptyWord;
+    if (afterSpace.startsWith(' '))
+        return RecordProblem::ExtraSpace;
+    const QByteArrayView wordBytes = withoutSpacesAtEnd(afterSpace);
     const std::optional<QString> word = strictDecode(wordBytes, encoding);
     if (!word || !std::all_of(word->begin(), word->end(), isWordLetter))
         return RecordProblem::BadWord;
+    if (wordBytes.size() != afterSpace.size())
+        return RecordProblem::TrailingSpace;
     *record = {*theme, *word};
     return std::nullopt;
 }

@@ -91,13 +91,12 @@ ParsedBase readInChunks(QByteArrayView bytes, Encoding encoding, NextSize &&next
     parsed.encoding = encoding;
     if (encoding == Encoding::Utf8)
         bytes = bytes.sliced(byteOrderMarkLength(bytes));
-    RecordSplitter splitter;
+    RecordSplitter splitter(encoding);
     auto take = [&](const RecordSplitter::Raw &raw) {
-        const RecordCheck check = checkRecord(raw, encoding);
-        if (check.problem)
-            parsed.problems.append({raw.line, *check.problem});
+        if (raw.check.problem)
+            parsed.problems.append({raw.line, *raw.check.problem});
         else
-            parsed.records.append(decodeRecord(raw.bytes, check.space, encoding));
+            parsed.records.append(decodeRecord(raw.bytes, raw.check.space, encoding));
     };
     for (qsizetype at = 0; at < bytes.size();) {
         const qsizetype size = std::min(nextSize(), bytes.size() - at);
@@ -223,7 +222,7 @@ private:
         return bothWhole || readA.encoding == readB.encoding;
     }
 
-    // The game's own reader, two passes over a QBuffer: it draws only usable records,
+    // The game's own reader, one pass over a QBuffer: it draws only usable records,
     // fails exactly when there are none, and reports each skipped record once.
     void checkRealReader(QByteArrayView bytes, const ParsedBase &parsed, int draws)
     {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace BaseLocator {
 
@@ -30,6 +31,22 @@ QString firstExisting(const QStringList &places)
             return place;
     }
     return {};
+}
+
+QString checkerCommand(const QString &checker)
+{
+    const QFileInfo file(checker);
+    if (!file.isFile() || !file.isExecutable())
+        return {};
+    const QString found = QStandardPaths::findExecutable(file.fileName());
+    if (!found.isEmpty() && QFileInfo(found).canonicalFilePath() == file.canonicalFilePath())
+        return file.fileName();
+    return shellWord(QDir::toNativeSeparators(file.absoluteFilePath()));
+}
+
+QString shellWord(const QString &path)
+{
+    return path.contains(u' ') ? u'"' + path + u'"' : path;
 }
 
 } // namespace BaseLocator

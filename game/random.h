@@ -22,12 +22,17 @@ public:
         // favoured.
         const quint64 limit = ~quint64(0) - (~quint64(0) % n);
         for (;;) {
-            const quint64 x = (quint64(m_engine()) << 32) | m_engine();
+            const quint64 x = bits();
             if (x < limit)
                 return x % n;
         }
     }
 
+    // 0 < result <= 1: one of the 2^53 multiples of 2^-53 there, each equally likely.
+    double fraction() { return double((bits() >> 11) + 1) * 0x1p-53; }
+
 private:
+    quint64 bits() { return (quint64(m_engine()) << 32) | m_engine(); }
+
     std::mt19937 m_engine;
 };

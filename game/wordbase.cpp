@@ -8,35 +8,28 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
 constexpr qint64 ChunkBytes = 64 * 1024;
 
-// A base saved in an editor between the two passes is counted again; only one that
-// keeps changing this many times in a row ends the game.
-constexpr int CountsPerDraw = 4;
-
 const QString BaseFormatHint = QStringLiteral(
     "Каждая строка должна содержать тему, один пробел и слово из заглавных русских букв, "
     "например:\nЖИВОТНОЕ КОШКА");
 
-// Streams the records of a device from where it stands to visit(raw); visit returns
-// false to stop. With no encoding given, it is sniffed from the first chunk, whose
-// byte order mark is then passed over.
+// Streams the records of a device to visit(raw, encoding). The encoding is sniffed
+// from the first chunk, whose byte order mark is then passed over.
 template <typename Visit>
-bool forEachRecord(QIODevice &device, std::optional<Encoding> *encoding, Visit &&visit)
+bool forEachRecord(QIODevice &device, Visit &&visit)
 {
     QByteArray chunk(ChunkBytes, Qt::Uninitialized);
     std::optional<RecordSplitter> splitter;
-    bool going = true;
-    auto sink = [&](const RecordSplitter::Raw &raw) {
-        going = visit(raw, **encoding);
-        return going;
-    };
+    Encoding encoding = Encoding::Windows1251;
+    auto sink = [&](const RecordSplitter::Raw &raw) { visit(raw, encoding); };
     for (;;) {
-        const qint64 at = device.pos();
         const qint64 got = device.read(chunk.data(), chunk.size());
         if (got < 0)
             return false;
@@ -44,21 +37,27 @@ bool forEachRecord(QIODevice &device, std::optional<Encoding> *encoding, Visit &
             break;
         QByteArrayView bytes(chunk.constData(), got);
         if (!splitter) {
-            qsizetype skip = 0;
-            if (!*encoding) {
-                *encoding = detectEncoding(bytes, device.atEnd());
-                skip = **encoding == Encoding::Utf8 ? byteOrderMarkLength(bytes) : 0;
-            }
-            bytes = bytes.sliced(skip);
-            splitter.emplace(at + skip);
+            encoding = detectEncoding(bytes, device.atEnd());
+            if (encoding == Encoding::Utf8)
+                bytes = bytes.sliced(byteOrderMarkLength(bytes));
+            splitter.emplace(encoding);
         }
         splitter->feed(bytes, sink);
-        if (!going)
-            return true;
     }
     if (splitter)
         splitter->finish(sink);
     return true;
+}
+
+// One record kept out of a stream, each equally likely: the k-th usable record
+// replaces the kept one with chance 1/k. Instead of a draw per record, the next one
+// to replace it is drawn at once: after keeping record i it is J = floor(i / u) + 1,
+// u in (0, 1], as P(J > m) = P(u <= i / m) = i / m is the chance that none of
+// records i+1..m replaces it. So a pass draws about ln n numbers, not n.
+qint64 nextReplacing(qint64 kept, Random &rng)
+{
+    const double next = std::floor(double(kept) / rng.fraction()) + 1;
+    return next < 0x1p62 ? qint64(next) : std::numeric_limits<qint64>::max();
 }
 
 } // namespace
@@ -86,29 +85,24 @@ void WordBase::setProblemReporter(std::function<void(const QString &)> report)
     m_report = std::move(report);
 }
 
-void WordBase::setBetweenPasses(std::function<void()> hook)
-{
-    m_betweenPasses = std::move(hook);
-}
-
 QString WordBase::shownName(const QString &path) const
 {
     return m_inMemory ? path : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-void WordBase::setCheckerAdvice(bool advise)
+void WordBase::setCheckerCommand(QString command)
 {
-    m_checkerAdvice = advise;
+    m_checkerCommand = std::move(command);
 }
 
 // Whoever made an unusable base is sent to the checker, which names every line the
 // game skips (the game itself tells only standard error).
 QString WordBase::withCheckerAdvice(const QString &message, const QString &shownPath) const
 {
-    if (!m_checkerAdvice)
+    if (m_checkerCommand.isEmpty())
         return message;
-    const QString argument = shownPath.contains(u' ') ? u'"' + shownPath + u'"' : shownPath;
-    return message + QStringLiteral("\n\nПроверить файл поможет команда:\nvertigrad-base check %1").arg(argument);
+    return message + QStringLiteral("\n\nПроверить файл поможет команда:\n%1 check %2")
+                         .arg(m_checkerCommand, BaseLocator::shellWord(shownPath));
 }
 
 QString WordBase::readError(const QString &path) const
@@ -146,91 +140,47 @@ std::unique_ptr<QIODevice> WordBase::open(const QString &path, QString *error) c
     return file;
 }
 
-bool WordBase::countRecords(const QString &path, Count *count, QString *error)
+void WordBase::reportSkipped(const QString &path, qint64 line, RecordProblem problem) const
 {
-    auto device = open(path, error);
-    if (!device)
-        return false;
-    count->size = device->size();
-    if (!m_inMemory)
-        count->modified = QFileInfo(path).lastModified();
-    const bool report = !m_problemsReported.contains(path);
-    m_problemsReported.insert(path);
-    std::optional<Encoding> sniffed;
-    const bool read = forEachRecord(*device, &sniffed, [&](const RecordSplitter::Raw &raw, Encoding encoding) {
-        ++count->records;
-        const RecordCheck check = checkRecord(raw, encoding);
-        if (!check.problem) {
-            count->checkpoints.add(count->usable++, raw.offset);
-        } else if (report) {
-            const QString line = QStringLiteral("%1:%2: запись пропущена: %3")
-                                     .arg(shownName(path)).arg(raw.line).arg(describe(*check.problem));
-            if (m_report)
-                m_report(line);
-            else
-                std::fprintf(stderr, "%s\n", qPrintable(line));
-        }
-        return true;
-    });
-    count->encoding = sniffed.value_or(Encoding::Windows1251);
-    if (!read) {
-        *error = readError(path);
-        return false;
-    }
-    if (count->usable > 0)
-        return true;
-    const QString shown = shownName(path);
-    const QString what = count->records == 0
-        ? QStringLiteral("Файл со словами для игры пуст:\n%1\n\n%2")
-        : QStringLiteral("В файле со словами для игры нет ни одной подходящей записи:\n%1\n\n%2");
-    *error = withCheckerAdvice(what.arg(shown, BaseFormatHint), shown);
-    return false;
-}
-
-WordBase::Fetch WordBase::fetchRecord(const QString &path, qint64 number, const Count &count,
-                                     QString *error) const
-{
-    auto device = open(path, error);
-    // What is not the base that was counted, the draw counts again.
-    if (!device || device->size() != count.size
-        || (!m_inMemory && QFileInfo(path).lastModified() != count.modified))
-        return {std::nullopt, true};
-    const RecordCheckpoints::Mark mark = count.checkpoints.before(number - 1);
-    Fetch fetch;
-    qint64 index = mark.index;
-    std::optional<Encoding> encoding = count.encoding;
-    const bool read = device->seek(mark.offset)
-        && forEachRecord(*device, &encoding, [&](const RecordSplitter::Raw &raw, Encoding enc) {
-               const RecordCheck check = checkRecord(raw, enc);
-               if (check.problem || index++ < number - 1)
-                   return true;
-               fetch.record = decodeRecord(raw.bytes, check.space, enc);
-               return false;
-           });
-    if (!read)
-        *error = readError(path);
-    fetch.changed = read && !fetch.record;
-    return fetch;
+    const QString report =
+        QStringLiteral("%1:%2: запись пропущена: %3").arg(shownName(path)).arg(line).arg(describe(problem));
+    if (m_report)
+        m_report(report);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(report));
 }
 
 WordBase::Draw WordBase::draw(Random &rng)
 {
     Draw result;
-    // Both passes read the same place, chosen anew every tour.
     const QString path = m_inMemory ? m_places.value(0) : BaseLocator::firstExisting(m_places);
-    for (int counted = 0; counted < CountsPerDraw; ++counted) {
-        Count count;
-        if (!countRecords(path, &count, &result.error))
-            return result;
-        const qint64 number = qint64(rng.below(quint64(count.usable))) + 1;
-        if (m_betweenPasses)
-            m_betweenPasses();
-        Fetch fetch = fetchRecord(path, number, count, &result.error);
-        if (!fetch.changed) {
-            result.record = std::move(fetch.record);
-            return result;
+    auto device = open(path, &result.error);
+    if (!device)
+        return result;
+    const bool report = !m_problemsReported.contains(path);
+    m_problemsReported.insert(path);
+    qint64 records = 0;
+    qint64 usable = 0;
+    qint64 replacing = 1; // the usable record that takes the place of the kept one
+    const bool read = forEachRecord(*device, [&](const RecordSplitter::Raw &raw, Encoding encoding) {
+        ++records;
+        if (raw.check.problem) {
+            if (report)
+                reportSkipped(path, raw.line, *raw.check.problem);
+        } else if (++usable == replacing) {
+            result.record = decodeRecord(raw.bytes, raw.check.space, encoding);
+            replacing = nextReplacing(usable, rng);
         }
+    });
+    if (!read) {
+        result.record.reset();
+        result.error = readError(path);
+    } else if (usable == 0) {
+        const QString shown = shownName(path);
+        const QString what = records == 0
+            ? QStringLiteral("Файл со словами для игры пуст:\n%1\n\n%2")
+            : QStringLiteral("В файле со словами для игры нет ни одной подходящей записи:\n%1\n\n%2");
+        result.error = withCheckerAdvice(what.arg(shown, BaseFormatHint), shown);
     }
-    result.error = QStringLiteral("Файл со словами для игры изменился во время чтения:\n%1").arg(shownName(path));
     return result;
 }

@@ -2,19 +2,28 @@
 
 #include "windows1251.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
 
 constexpr char Space = ' ';
 
-// Windows-1251: А..Я are 0xC0..0xDF; 0x98 is the one unassigned byte; 0xA0 is a
-// no-break space, which would show a theme as two words.
-bool isCapital1251(uchar b) { return b >= 0xC0 && b <= 0xDF; }
+constexpr std::array<bool, 256> RecordEnds = [] {
+    std::array<bool, 256> ends{};
+    ends['\n'] = ends['\r'] = ends[','] = true;
+    return ends;
+}();
+
+// Bytes a theme may hold: in Windows-1251 all but the blanks, DEL, 0x98 (the one
+// unassigned byte) and 0xA0 (a no-break space, which would show a theme as two
+// words); below 0x80 the same in UTF-8. A record never holds its ends, the comma
+// among them.
 constexpr std::array<bool, 256> ThemeBytes1251 = [] {
     std::array<bool, 256> ok{};
     for (int b = 0x21; b < 0x100; ++b)
-        ok[b] = b != 0x7F && b != 0x98 && b != 0xA0;
+        ok[b] = b != 0x7F && b != 0x98 && b != 0xA0 && !RecordEnds[b];
     return ok;
 }();
 
@@ -67,36 +76,91 @@ bool startsUtf8Sequence(const uchar *p, const uchar *end)
 
 bool isControl(char32_t cp) { return cp <= 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xFEFF; }
 
-bool themeIsClean(QByteArrayView theme, Encoding encoding)
-{
-    const auto *p = reinterpret_cast<const uchar *>(theme.data());
-    const auto *end = p + theme.size();
-    if (encoding == Encoding::Windows1251)
-        return std::all_of(p, end, [](uchar b) { return ThemeBytes1251[b]; });
-    while (p < end) {
+// The rules for one character: its length in bytes when a theme (or a word) may hold
+// it at p, else 0. The walk that finds a record's end and checkRecord both go by them.
+template <Encoding E>
+struct ThemeCharacter {
+    qsizetype operator()(const uchar *p, const uchar *end) const
+    {
+        if (E == Encoding::Windows1251 || *p < 0x80)
+            return ThemeBytes1251[*p];
+        // Cyrillic, U+0400..U+04FF, is neither a space nor a control; the check
+        // below costs a call into Qt per character.
+        if (*p >= 0xD0 && *p <= 0xD3 && end - p >= 2 && (p[1] & 0xC0) == 0x80)
+            return 2;
         char32_t cp;
         const qsizetype len = utf8Sequence(p, end, &cp);
-        if (len == 0 || isControl(cp) || QChar::isSpace(cp)) // no-break, line separator, ...
-            return false;
+        return len == 0 || isControl(cp) || QChar::isSpace(cp) ? 0 : len; // no-break, line separator, ...
+    }
+};
+
+// А..Я: 0xC0..0xDF in Windows-1251, U+0410..U+042F (D0 90..D0 AF) in UTF-8.
+template <Encoding E>
+struct Capital {
+    qsizetype operator()(const uchar *p, const uchar *end) const
+    {
+        if (E == Encoding::Windows1251)
+            return *p >= 0xC0 && *p <= 0xDF;
+        return end - p >= 2 && p[0] == 0xD0 && p[1] >= 0x90 && p[1] <= 0xAF ? 2 : 0;
+    }
+};
+
+// Where the characters that `step` takes end, from p on.
+template <typename Step>
+const uchar *walk(const uchar *p, const uchar *end, Step step)
+{
+    while (p < end) {
+        const qsizetype len = step(p, end);
+        if (len == 0)
+            break;
         p += len;
     }
-    return true;
+    return p;
 }
 
-bool wordIsCapitals(QByteArrayView word, Encoding encoding)
+template <template <Encoding> typename Rule>
+bool allOf(QByteArrayView bytes, Encoding encoding)
 {
-    const auto *p = reinterpret_cast<const uchar *>(word.data());
-    const auto *end = p + word.size();
-    if (encoding == Encoding::Windows1251)
-        return std::all_of(p, end, isCapital1251);
-    // А..Я are U+0410..U+042F: D0 90..D0 AF.
-    if (word.size() % 2 != 0)
-        return false;
-    for (; p < end; p += 2) {
-        if (p[0] != 0xD0 || p[1] < 0x90 || p[1] > 0xAF)
-            return false;
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const auto *end = p + bytes.size();
+    return (encoding == Encoding::Utf8 ? walk(p, end, Rule<Encoding::Utf8>{})
+                                       : walk(p, end, Rule<Encoding::Windows1251>{})) == end;
+}
+
+qsizetype leadingSpaces(QByteArrayView bytes)
+{
+    qsizetype n = 0;
+    while (n < bytes.size() && bytes[n] == Space)
+        ++n;
+    return n;
+}
+
+qsizetype trailingSpaces(QByteArrayView bytes)
+{
+    qsizetype n = 0;
+    while (n < bytes.size() && bytes[bytes.size() - 1 - n] == Space)
+        ++n;
+    return n;
+}
+
+// A usable record in one walk: theme characters, a space, capitals, then a record
+// end. Anything else, and the rest of the record is only searched for its end.
+template <Encoding E>
+RecordScan scan(const char *from, const char *end)
+{
+    const auto *begin = reinterpret_cast<const uchar *>(from);
+    const auto *last = reinterpret_cast<const uchar *>(end);
+    const uchar *p = walk(begin, last, ThemeCharacter<E>{});
+    if (p > begin && p < last && *p == Space) {
+        const uchar *word = p + 1;
+        p = walk(word, last, Capital<E>{});
+        if (p > word && p < last && RecordEnds[*p])
+            return {reinterpret_cast<const char *>(p), {std::nullopt, word - 1 - begin}};
     }
-    return true;
+    while (p < last && !RecordEnds[*p])
+        ++p;
+    const auto *stop = reinterpret_cast<const char *>(p);
+    return {stop, p == last ? RecordCheck{} : checkRecord(QByteArrayView(from, stop), E)};
 }
 
 // Qt's own converter goes through ICU for Windows-1251, whose code and tables would
@@ -117,9 +181,12 @@ QString describe(RecordProblem problem)
     switch (problem) {
     case RecordProblem::EmptyRecord: return QStringLiteral("пустая запись");
     case RecordProblem::NoSpace: return QStringLiteral("нет пробела между темой и словом");
+    case RecordProblem::LeadingSpace: return QStringLiteral("пробел в начале записи");
     case RecordProblem::EmptyTheme: return QStringLiteral("нет темы перед пробелом");
     case RecordProblem::BadTheme: return QStringLiteral("в теме недопустимые символы");
     case RecordProblem::EmptyWord: return QStringLiteral("нет слова после пробела");
+    case RecordProblem::ExtraSpace: return QStringLiteral("больше одного пробела между темой и словом");
+    case RecordProblem::TrailingSpace: return QStringLiteral("пробел в конце записи");
     case RecordProblem::BadWord:
         return QStringLiteral("слово должно состоять только из заглавных русских букв без Ё");
     case RecordProblem::TooLong: return QStringLiteral("слишком длинная запись");
@@ -168,27 +235,38 @@ Encoding detectEncoding(QByteArrayView head, bool wholeFile)
     return cyrillic ? Encoding::Utf8 : Encoding::Windows1251;
 }
 
-RecordCheck checkRecord(const RecordSplitter::Raw &raw, Encoding encoding)
+RecordCheck checkRecord(QByteArrayView bytes, Encoding encoding)
 {
-    if (raw.tooLong)
-        return {RecordProblem::TooLong};
-    const QByteArrayView bytes = raw.bytes;
     if (bytes.isEmpty())
         return {RecordProblem::EmptyRecord};
     const auto *found = static_cast<const char *>(std::memchr(bytes.data(), Space, bytes.size()));
     if (!found)
         return {RecordProblem::NoSpace};
     const qsizetype space = found - bytes.data();
-    if (space == 0)
-        return {RecordProblem::EmptyTheme};
-    if (!themeIsClean(bytes.first(space), encoding))
+    if (space == 0) {
+        // " ЖИВОТНОЕ КОШКА" has its theme, after a space; " КОШКА" has none.
+        const bool themeFollows = bytes.sliced(leadingSpaces(bytes)).contains(Space);
+        return {themeFollows ? RecordProblem::LeadingSpace : RecordProblem::EmptyTheme};
+    }
+    if (!allOf<ThemeCharacter>(bytes.first(space), encoding))
         return {RecordProblem::BadTheme};
     const QByteArrayView word = bytes.sliced(space + 1);
-    if (word.isEmpty())
+    const qsizetype extra = leadingSpaces(word);
+    if (extra == word.size())
         return {RecordProblem::EmptyWord};
-    if (!wordIsCapitals(word, encoding))
+    if (extra > 0)
+        return {RecordProblem::ExtraSpace};
+    const qsizetype trailing = trailingSpaces(word);
+    if (!allOf<Capital>(word.chopped(trailing), encoding))
         return {RecordProblem::BadWord};
+    if (trailing > 0)
+        return {RecordProblem::TrailingSpace};
     return {std::nullopt, space};
+}
+
+RecordScan scanRecord(const char *from, const char *end, Encoding encoding)
+{
+    return encoding == Encoding::Utf8 ? scan<Encoding::Utf8>(from, end) : scan<Encoding::Windows1251>(from, end);
 }
 
 QString decodeText(QByteArrayView bytes, Encoding encoding)

@@ -4,9 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <array>
 #include <optional>
-#include <type_traits>
 
 // The bytes of a word base: one record per line (or between commas), each a theme
 // without spaces, one space, and a word of the capitals А..Я without Ё.
@@ -19,13 +17,42 @@ struct WordRecord {
     friend bool operator==(const WordRecord &, const WordRecord &) = default;
 };
 
-enum class RecordProblem { EmptyRecord, NoSpace, EmptyTheme, BadTheme, EmptyWord, BadWord, TooLong };
+enum class RecordProblem {
+    EmptyRecord,
+    NoSpace,
+    LeadingSpace,
+    EmptyTheme,
+    BadTheme,
+    EmptyWord,
+    ExtraSpace, // more than one between the theme and the word
+    TrailingSpace,
+    BadWord,
+    TooLong,
+};
 
 QString describe(RecordProblem problem);
 
-// Splits bytes into records at LF, CR LF, a lone CR or a comma. Takes chunks of any
-// size and keeps at most one unfinished record, capped at MaxRecordBytes, so a
-// huge line costs no memory.
+struct RecordCheck {
+    std::optional<RecordProblem> problem;
+    qsizetype space = -1; // position of the separating space when the record is good
+};
+
+// Whether the game can use one whole record (its bytes without the end that follows).
+RecordCheck checkRecord(QByteArrayView record, Encoding encoding);
+
+// One walk over a record from `from`: where it ends (at LF, CR or a comma, or at `end`
+// when the bytes run out first) and, when it ends before `end`, its check. A usable
+// record is judged by the walk that finds its end; only a record it cannot take is
+// looked at again, by checkRecord, to name what is wrong.
+struct RecordScan {
+    const char *stop;
+    RecordCheck check;
+};
+RecordScan scanRecord(const char *from, const char *end, Encoding encoding);
+
+// Splits bytes into records at LF, CR LF, a lone CR or a comma, and checks each. Takes
+// chunks of any size and keeps at most one unfinished record, capped at
+// MaxRecordBytes, so a huge line costs no memory.
 class RecordSplitter
 {
 public:
@@ -34,19 +61,15 @@ public:
     struct Raw {
         QByteArrayView bytes;
         qint64 line;
-        bool tooLong;
-        qint64 offset; // of the record's first byte, counted from startOffset
+        RecordCheck check;
     };
 
-    // startOffset: where in the file the first byte fed stands.
-    explicit RecordSplitter(qint64 startOffset = 0)
-        : m_offset(startOffset)
-        , m_recordStart(startOffset)
+    explicit RecordSplitter(Encoding encoding)
+        : m_encoding(encoding)
     {
     }
 
-    // sink(const Raw &) is called for every finished record; a sink that returns a
-    // bool stops the chunk at false (feed it no more after that).
+    // sink(const Raw &) is called for every finished record.
     template <typename Sink>
     void feed(QByteArrayView chunk, Sink &&sink);
     template <typename Sink>
@@ -54,26 +77,12 @@ public:
 
 private:
     void keep(const char *from, const char *to);
-
-    template <typename Sink>
-    static bool deliver(Sink &sink, const Raw &raw)
+    RecordCheck partialCheck() const
     {
-        if constexpr (std::is_same_v<std::invoke_result_t<Sink &, const Raw &>, bool>) {
-            return sink(raw);
-        } else {
-            sink(raw);
-            return true;
-        }
+        return m_partialTooLong ? RecordCheck{RecordProblem::TooLong} : checkRecord(m_partial, m_encoding);
     }
 
-    static constexpr std::array<bool, 256> RecordEnds = [] {
-        std::array<bool, 256> ends{};
-        ends['\n'] = ends['\r'] = ends[','] = true;
-        return ends;
-    }();
-
-    qint64 m_offset;      // of the next byte to be fed
-    qint64 m_recordStart; // of the record being read
+    Encoding m_encoding;
     QByteArray m_partial;
     bool m_partialTooLong = false;
     bool m_lineStart = true; // nothing of the current line seen yet
@@ -87,59 +96,46 @@ constexpr qsizetype EncodingSniffBytes = 64 * 1024;
 Encoding detectEncoding(QByteArrayView head, bool wholeFile);
 qsizetype byteOrderMarkLength(QByteArrayView head);
 
-struct RecordCheck {
-    std::optional<RecordProblem> problem;
-    qsizetype space = -1; // position of the separating space when the record is good
-};
-RecordCheck checkRecord(const RecordSplitter::Raw &raw, Encoding encoding);
 WordRecord decodeRecord(QByteArrayView bytes, qsizetype space, Encoding encoding);
 QString decodeText(QByteArrayView bytes, Encoding encoding);
 
 template <typename Sink>
 void RecordSplitter::feed(QByteArrayView chunk, Sink &&sink)
 {
-    const char *const begin = chunk.data();
-    const char *p = begin;
+    const char *p = chunk.data();
     const char *const end = p + chunk.size();
-    const qint64 base = m_offset;
-    m_offset += chunk.size();
     if (m_afterCr && p < end) {
         m_afterCr = false;
         if (*p == '\n')
-            m_recordStart = base + (++p - begin);
+            ++p;
     }
     while (p < end) {
-        const char *stop = p;
-        while (stop < end && !RecordEnds[uchar(*stop)])
-            ++stop;
-        if (stop == end) {
+        const RecordScan scan = scanRecord(p, end, m_encoding);
+        if (scan.stop == end) {
             keep(p, end);
             return;
         }
-        bool goOn = true;
         if (m_partial.isEmpty() && !m_partialTooLong) {
-            goOn = deliver(sink, Raw{QByteArrayView(p, stop - p), m_line, stop - p > MaxRecordBytes, m_recordStart});
+            const QByteArrayView bytes(p, scan.stop - p);
+            sink(Raw{bytes, m_line, bytes.size() > MaxRecordBytes ? RecordCheck{RecordProblem::TooLong} : scan.check});
         } else {
-            keep(p, stop);
-            goOn = deliver(sink, Raw{QByteArrayView(m_partial), m_line, m_partialTooLong, m_recordStart});
+            keep(p, scan.stop);
+            sink(Raw{QByteArrayView(m_partial), m_line, partialCheck()});
             m_partial.clear();
             m_partialTooLong = false;
         }
-        if (!goOn)
-            return;
-        p = stop + 1;
-        m_recordStart = base + (p - begin);
-        if (*stop == ',') {
+        p = scan.stop + 1;
+        if (*scan.stop == ',') {
             m_lineStart = false;
             continue;
         }
         ++m_line;
         m_lineStart = true;
-        if (*stop == '\r') {
+        if (*scan.stop == '\r') {
             if (p == end)
                 m_afterCr = true;
             else if (*p == '\n')
-                m_recordStart = base + (++p - begin);
+                ++p;
         }
     }
 }
@@ -148,7 +144,7 @@ template <typename Sink>
 void RecordSplitter::finish(Sink &&sink)
 {
     if (!m_lineStart || !m_partial.isEmpty() || m_partialTooLong)
-        sink(Raw{QByteArrayView(m_partial), m_line, m_partialTooLong, m_recordStart});
+        sink(Raw{QByteArrayView(m_partial), m_line, partialCheck()});
     m_partial.clear();
     m_partialTooLong = false;
     m_lineStart = true;

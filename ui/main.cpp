@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Startup::prepare(app);
 
-    Studio studio(WordBase(Startup::wordBasePlaces()), QRandomGenerator::system()->generate());
+    Studio studio(Startup::wordBase(), QRandomGenerator::system()->generate());
     QObject::connect(&studio.window(), &MainWindow::closed, &app, [](int status) { QCoreApplication::exit(status); });
     if (!studio.load())
         return studio.game().exitStatus();

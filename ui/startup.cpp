@@ -31,4 +31,12 @@ QStringList wordBasePlaces()
                                 executable});
 }
 
+WordBase wordBase()
+{
+    WordBase base(wordBasePlaces());
+    const QString checker = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VERTIGRAD_CHECKER));
+    base.setCheckerCommand(BaseLocator::checkerCommand(checker));
+    return base;
+}
+
 } // namespace Startup

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wordbase.h"
+
 #include <QStringList>
 
 class QApplication;
@@ -16,5 +18,9 @@ void prepare(QApplication &app);
 
 // Where this program looks for its word base, first choice first.
 QStringList wordBasePlaces();
+
+// The base from those places, its messages naming the checker that was installed or
+// built beside this program as a shell started here runs it.
+WordBase wordBase();
 
 } // namespace Startup

@@ -123,8 +123,8 @@ void TestBaseCheck::agreesWithTheGame()
         QVERIFY2(m.hasMatch(), qPrintable(report));
         gameSkipped.append(m.captured(1) + QStringLiteral(": ") + m.captured(2));
     });
-    // The checker gives the game's own message, less the advice to run the checker.
-    game.setCheckerAdvice(false);
+    // The checker gives the game's own message, less the advice to run the checker
+    // (a base without a checker command gives none).
     Random rng(7);
     const QString gameError = game.draw(rng).error;
 
@@ -145,12 +145,23 @@ void TestBaseCheck::showsTheSkippedText_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("utf8");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("Windows-1251") << "ЖИВОТНОЕ кошка" << false << "ЖИВОТНОЕ кошка";
-    QTest::newRow("UTF-8") << "ЖИВОТНОЕ кошка" << true << "ЖИВОТНОЕ кошка";
-    QTest::newRow("a tab for the space") << "ЖИВОТНОЕ\tКОТ" << false << "ЖИВОТНОЕ␉КОТ";
-    QTest::newRow("NUL characters") << QString::fromLatin1("\0\0 \0", 4) << true << "␀␀ ␀";
-    QTest::newRow("empty") << "" << false << "(пустая строка)";
-    QTest::newRow("too long") << "ДЛИННОЕ " + QString(600, u'Ж') << false << "ДЛИННОЕ " + QString(52, u'Ж') + "…";
+    QTest::addColumn<QString>("reason");
+    const QString letters = describe(RecordProblem::BadWord);
+    QTest::newRow("Windows-1251") << "ЖИВОТНОЕ кошка" << false << "ЖИВОТНОЕ␣кошка" << letters;
+    QTest::newRow("UTF-8") << "ЖИВОТНОЕ кошка" << true << "ЖИВОТНОЕ␣кошка" << letters;
+    QTest::newRow("a tab for the space") << "ЖИВОТНОЕ\tКОТ" << false << "ЖИВОТНОЕ␉КОТ"
+                                         << describe(RecordProblem::NoSpace);
+    QTest::newRow("NUL characters") << QString::fromLatin1("\0\0 \0", 4) << true << "␀␀␣␀"
+                                    << describe(RecordProblem::BadTheme);
+    QTest::newRow("empty") << "" << false << "(пустая строка)" << describe(RecordProblem::EmptyRecord);
+    QTest::newRow("too long") << "ДЛИННОЕ " + QString(600, u'Ж') << false << "ДЛИННОЕ␣" + QString(52, u'Ж') + "…"
+                              << describe(RecordProblem::TooLong);
+    QTest::newRow("a space before the theme") << " ЖИВОТНОЕ КОТ" << false << "␣ЖИВОТНОЕ␣КОТ"
+                                              << "пробел в начале записи";
+    QTest::newRow("two spaces between theme and word") << "ЖИВОТНОЕ  КОТ" << true << "ЖИВОТНОЕ␣␣КОТ"
+                                                       << "больше одного пробела между темой и словом";
+    QTest::newRow("a space after the word") << "ЖИВОТНОЕ КОТ " << false << "ЖИВОТНОЕ␣КОТ␣"
+                                            << "пробел в конце записи";
 }
 
 void TestBaseCheck::showsTheSkippedText()
@@ -158,11 +169,12 @@ void TestBaseCheck::showsTheSkippedText()
     QFETCH(QString, line);
     QFETCH(bool, utf8);
     QFETCH(QString, shown);
+    QFETCH(QString, reason);
     const QString text = "ЖИВОТНОЕ КОШКА\r\n" + line + "\r\n";
     writeFile(path("base.dat"), utf8 ? text.toUtf8() : cp1251(text));
     const Run run = runChecker({"check", path("base.dat")});
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.out.contains(".\n    " + shown + '\n'), qPrintable(run.out));
+    QVERIFY2(run.out.contains("\nСтрока 2: " + reason + ".\n    " + shown + '\n'), qPrintable(run.out));
 }
 
 void TestBaseCheck::remarksLeaveTheStatus()

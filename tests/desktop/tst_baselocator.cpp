@@ -1,12 +1,14 @@
 // Where the game finds its word base: the working directory, then the installed data
 // folder, then the folder beside the executable; every tour looks again, and a
-// missing base names every place that was tried.
+// missing base names every place that was tried. And how its messages name the
+// checker beside it, so that a shell started in the same place runs it.
 #include "baselocator.h"
 #include "random.h"
 #include "wordbase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void takesTheFirstPlaceThatHasABase();
     void namesEveryPlaceWhenThereIsNoBase();
     void looksAgainEveryTour();
+    void namesTheCheckerAsAShellFindsIt_data();
+    void namesTheCheckerAsAShellFindsIt();
 };
 
 void TestBaseLocator::listsPlacesInOrder_data()
@@ -141,6 +145,57 @@ void TestBaseLocator::looksAgainEveryTour()
     QCOMPARE(drawnWord(base), "ПРАВКА");
     QVERIFY(QFile::remove(f.base("work")));
     QCOMPARE(drawnWord(base), "ДАННЫЕ");
+}
+
+void TestBaseLocator::namesTheCheckerAsAShellFindsIt_data()
+{
+    QTest::addColumn<QString>("folder");    // that holds the checker beside the game
+    QTest::addColumn<QString>("checker");   // "program", "not executable" or "none"
+    QTest::addColumn<QStringList>("path");  // the folders on PATH, in order
+    QTest::addColumn<QString>("named");     // "name", "path" or "nothing"
+    QTest::newRow("its folder on PATH") << "bin" << "program" << QStringList{"empty", "bin"} << "name";
+    QTest::newRow("on PATH through a link") << "bin" << "program" << QStringList{"link"} << "name";
+    QTest::newRow("not on PATH") << "bin" << "program" << QStringList{"empty"} << "path";
+    QTest::newRow("a space in its path") << "my games" << "program" << QStringList{"empty"} << "path";
+    QTest::newRow("another checker first on PATH") << "bin" << "program" << QStringList{"other", "bin"} << "path";
+    QTest::newRow("no checker") << "bin" << "none" << QStringList{"bin"} << "nothing";
+    QTest::newRow("not a program") << "bin" << "not executable" << QStringList{"bin"} << "nothing";
+}
+
+void TestBaseLocator::namesTheCheckerAsAShellFindsIt()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, checker);
+    QFETCH(QStringList, path);
+    QFETCH(QString, named);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString name = "vertigrad-base";
+    const QString ours = root.filePath(folder + '/' + name);
+    auto program = [&](const QString &file, bool executable) {
+        QVERIFY(QDir(root.path()).mkpath(QFileInfo(file).dir().dirName()));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("#!/bin/sh\n");
+        QVERIFY(out.setPermissions(QFile::ReadOwner | QFile::WriteOwner
+                                   | (executable ? QFile::ExeOwner : QFile::Permissions())));
+    };
+    for (const char *other : {"empty", "link", "other"})
+        QVERIFY(QDir(root.path()).mkpath(other));
+    if (checker != "none")
+        program(ours, checker == "program");
+    program(root.filePath("other/" + name), true);
+    QVERIFY(QFile::link(ours, root.filePath("link/" + name)));
+    QStringList folders;
+    for (const QString &onPath : path)
+        folders.append(root.filePath(onPath));
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", folders.join(':').toLocal8Bit());
+    const QString command = BaseLocator::checkerCommand(ours);
+    qputenv("PATH", savedPath);
+
+    const QString shownPath = ours.contains(' ') ? '"' + ours + '"' : ours;
+    QCOMPARE(command, named == "name" ? name : named == "path" ? shownPath : QString());
 }
 
 QTEST_GUILESS_MAIN(TestBaseLocator)

@@ -4,10 +4,13 @@
 #include "badbases.h"
 #include "fakescreen.h"
 #include "game.h"
+#include "random.h"
 #include "wordbase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,18 +24,12 @@ struct Outcome {
     int exitStatus;
 };
 
-Outcome play(const QString &path, const std::function<void(const QString &)> &onSkipped = {},
-             const std::function<void()> &betweenPasses = {})
+Outcome play(const QString &path)
 {
     FakeScreen screen;
     WordBase base(path);
-    base.setBetweenPasses(betweenPasses);
     Outcome out;
-    base.setProblemReporter([&](const QString &line) {
-        out.skipped.append(line);
-        if (onSkipped)
-            onSkipped(line);
-    });
+    base.setProblemReporter([&](const QString &line) { out.skipped.append(line); });
     Game game(screen, base, 11);
     screen.attach(&game);
     game.Form_Load();
@@ -54,10 +51,8 @@ private Q_SLOTS:
     void answersEveryBadBase_data();
     void answersEveryBadBase();
     void readsAMillionRecords();
-    void fileChangedBetweenThePasses_data();
-    void fileChangedBetweenThePasses();
-    void savedBetweenThePasses_data();
-    void savedBetweenThePasses();
+    void savedDuringAGame_data();
+    void savedDuringAGame();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -125,89 +120,72 @@ void TestBadBases::readsAMillionRecords()
     QVERIFY(!out.word.isEmpty());
 }
 
-void TestBadBases::fileChangedBetweenThePasses_data()
+void TestBadBases::savedDuringAGame_data()
 {
-    QTest::addColumn<bool>("removed"); // else cut short
-    QTest::newRow("removed") << true;
-    QTest::newRow("cut short") << false;
-}
+    QTest::addColumn<QByteArray>("saved"); // what is saved over the base; null: the base is removed
+    QTest::addColumn<bool>("whileRead");   // during the first tour's reading, else between the tours
+    QTest::addColumn<QString>("first");    // the first tour's word
+    QTest::addColumn<QString>("next");     // the next tour's word, or a piece of its message
 
-// The first pass reports a skipped record; the test changes the file right then.
-void TestBadBases::fileChangedBetweenThePasses()
-{
-    QFETCH(bool, removed);
-    QByteArray bytes = cp1251("плохая\r\n");
-    for (int i = 0; i < 200; ++i)
-        bytes += cp1251("ЖИВОТНОЕ КОШКА\r\n");
-    const QString path = layOutBase(m_dir->path(), BaseLayout::File, bytes);
-    const Outcome out = play(path, [&](const QString &) {
-        if (removed) {
-            QFile::remove(path);
-        } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        }
-    });
-    QCOMPARE(out.messages.size(), 1);
-    QVERIFY(out.messages.front().contains(QDir::toNativeSeparators(path)));
-    QVERIFY(out.closed);
-    QCOMPARE(out.exitStatus, 1);
-}
-
-void TestBadBases::savedBetweenThePasses_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QList<QByteArray>>("saves"); // one after each counting pass
-    QTest::addColumn<QString>("says");             // the one message, or empty when the game plays
-    QTest::addColumn<QString>("word");
-
-    // Thousands of records, so that the marks of the count point far into the file.
-    QByteArray cats;
-    for (int i = 0; i < 5000; ++i)
-        cats += cp1251("ЖИВОТНОЕ КОШКА\r\n");
     const QByteArray owl = cp1251("ПТИЦА СОВА\r\n");
-    const QByteArray fir = cp1251("ДЕРЕВО ЕЛЬ\r\n");
-    QTest::newRow("shorter") << cats << QList{owl} << "" << "СОВА";
-    QTest::newRow("longer") << owl << QList{cats} << "" << "КОШКА";
-    QTest::newRow("same size") << cp1251("ЖИВОТНОЕ КОШКА\r\n") << QList{cp1251("ЖИВОТНОЕ МЫШКА\r\n")} << ""
-                               << "МЫШКА";
-    QTest::newRow("saved twice") << cats << QList{owl, fir} << "" << "ЕЛЬ";
-    QTest::newRow("nothing usable left") << cats << QList{cp1251("кошка\r\n")}
-                                         << "нет ни одной подходящей записи" << "";
-    QTest::newRow("saved at every read") << cats << QList{owl, fir, owl, fir, owl, fir, owl, fir}
-                                         << "изменился во время чтения" << "";
+    // As long as the base, whose every record is as long as this one.
+    const QByteArray mice = cp1251("плохая\r\n") + cp1251("ЖИВОТНОЕ МЫШКА\r\n").repeated(5000);
+    QTest::newRow("shorter, between tours") << owl << false << "КОШКА" << "СОВА";
+    QTest::newRow("longer, between tours") << owl.repeated(6000) << false << "КОШКА" << "СОВА";
+    QTest::newRow("same size and time, between tours") << mice << false << "КОШКА" << "МЫШКА";
+    QTest::newRow("nothing usable left, between tours") << cp1251("кошка\r\n") << false << "КОШКА"
+                                                        << "нет ни одной подходящей записи";
+    QTest::newRow("removed between tours") << QByteArray() << false << "КОШКА" << "Не найден файл";
+    // Saved as editors save, into a new file put in the old one's place: the tour
+    // under way reads the old file to its end.
+    QTest::newRow("saved while a tour reads it") << owl << true << "КОШКА" << "СОВА";
+    QTest::newRow("removed while a tour reads it") << QByteArray() << true << "КОШКА" << "Не найден файл";
 }
 
-// An editor saving the base while the game reads it: the tour comes from what was
-// saved, unless the file keeps changing at every read.
-void TestBadBases::savedBetweenThePasses()
+// Each tour reads the base once, as it is when the tour begins.
+void TestBadBases::savedDuringAGame()
 {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QList<QByteArray>, saves);
-    QFETCH(QString, says);
-    QFETCH(QString, word);
+    QFETCH(QByteArray, saved);
+    QFETCH(bool, whileRead);
+    QFETCH(QString, first);
+    QFETCH(QString, next);
+    // Over 64 KiB, so that the first tour reads on after its first chunk; the bad first
+    // line is reported while it reads the first chunk.
+    const QByteArray bytes = cp1251("плохая\r\n") + cp1251("ЖИВОТНОЕ КОШКА\r\n").repeated(5000);
+    QVERIFY(bytes.size() > 64 * 1024);
     const QString path = layOutBase(m_dir->path(), BaseLayout::File, bytes);
-    qsizetype saved = 0;
-    const Outcome out = play(path, {}, [&] {
-        if (saved == saves.size())
+    const QDateTime written = QFileInfo(path).lastModified();
+    auto save = [&] {
+        if (saved.isNull()) {
+            QVERIFY(QFile::remove(path));
             return;
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(saves[saved]), saves[saved].size());
-        QVERIFY(file.flush());
-        // A save of the same size is told apart by its time.
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(++saved), QFileDevice::FileModificationTime));
-    });
+        }
+        QSaveFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(saved), saved.size());
+        QVERIFY(file.commit());
+        QFile same(path);
+        QVERIFY(same.open(QIODevice::ReadWrite));
+        QVERIFY(same.setFileTime(written, QFileDevice::FileModificationTime));
+    };
 
-    if (says.isEmpty()) {
-        QVERIFY2(out.messages.isEmpty(), qPrintable(out.messages.join(u'\n')));
-        QCOMPARE(saved, saves.size());
-        QCOMPARE(out.word, word);
-    } else {
-        QCOMPARE(out.messages.size(), 1);
-        QVERIFY2(out.messages.front().contains(says), qPrintable(out.messages.front()));
-        QVERIFY(out.closed);
-    }
+    WordBase base(path);
+    int reported = 0;
+    base.setProblemReporter([&](const QString &) {
+        if (whileRead && reported++ == 0)
+            save();
+    });
+    Random rng(5);
+    const WordBase::Draw tour = base.draw(rng);
+    QVERIFY2(tour.record, qPrintable(tour.error));
+    QCOMPARE(tour.record->word, first);
+    if (!whileRead)
+        save();
+    const WordBase::Draw nextTour = base.draw(rng);
+    if (nextTour.record)
+        QCOMPARE(nextTour.record->word, next);
+    else
+        QVERIFY2(nextTour.error.contains(next), qPrintable(nextTour.error));
 }
 
 QTEST_GUILESS_MAIN(TestBadBases)

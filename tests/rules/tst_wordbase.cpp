@@ -3,7 +3,6 @@
 #include "alphabet.h"
 #include "parsedbase.h"
 #include "random.h"
-#include "recordcheckpoints.h"
 #include "wordbase.h"
 #include "wordbaseformat.h"
 
@@ -14,6 +13,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -44,6 +45,34 @@ QString problem(int line, RecordProblem p)
     return QStringLiteral("%1:%2").arg(line).arg(describe(p));
 }
 
+// How far the share of draws that land in one of `cells` cells may stray from its
+// chance before the draw is taken for biased. By Hoeffding's inequality, over N
+// independent draws a share strays by t or more with probability at most
+// 2 exp(-2 N t^2); over all the cells (union bound) at most 2 cells exp(-2 N t^2).
+// That is 10^-9 for t = sqrt(ln(2 cells / 10^-9) / (2 N)): a uniform draw fails the
+// check less often than once in 10^9.
+double strayMargin(int cells, int draws)
+{
+    return std::sqrt(std::log(2.0 * cells / 1e-9) / (2.0 * draws));
+}
+
+// The same records, Windows-1251 with CR LF, UTF-8 with a byte order mark, and with
+// lone CRs; thousands of them, so that they run over several 64 KiB chunks.
+QList<QPair<const char *, QByteArray>> largeBases()
+{
+    QString text = QStringLiteral("плохая\r\n");
+    for (int i = 0; i < 6000; ++i) {
+        text += QStringLiteral("ТЕМА%1 ").arg(i);
+        for (int k = i; k > 0 || text.endsWith(u' '); k /= 32)
+            text += Alphabet::capital(k % 32 + 1);
+        text += i % 7 == 0 ? QStringLiteral(",") : i % 5 == 0 ? QStringLiteral("\r\nплохая\r\n") : QStringLiteral("\r\n");
+    }
+    text += QStringLiteral("ЖИВОТНОЕ  КОШКА\r\n");
+    return {{"windows-1251", cp1251(text)},
+            {"utf-8 with a byte order mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+            {"lone CRs", cp1251(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\r")))}};
+}
+
 } // namespace
 
 class TestWordBase : public QObject
@@ -56,14 +85,12 @@ private Q_SLOTS:
     void chunkBoundariesChangeNothing_data();
     void chunkBoundariesChangeNothing();
     void readsUtf8Bases();
-    void drawsEveryUsableRecord();
+    void drawsEveryUsableRecordEquallyOften_data();
+    void drawsEveryUsableRecordEquallyOften();
     void reportsSkippedRecordsOncePerBase();
     void explainsUnusableBases_data();
     void explainsUnusableBases();
     void hugeLineCostsNoMemory();
-    void fetchesTheDrawnRecordFromItsMark_data();
-    void fetchesTheDrawnRecordFromItsMark();
-    void checkpointsStayFewAndNear();
     void decodesEveryWindows1251Character();
 };
 
@@ -96,14 +123,32 @@ void TestWordBase::parsesRecords_data()
                                     << QStringList{problem(1, RecordProblem::EmptyRecord)};
     QTest::newRow("no space") << QStringLiteral("КОШКА\r\nЖИВОТНОЕ КОШКА\r\n") << cat
                               << QStringList{problem(1, RecordProblem::NoSpace)};
-    QTest::newRow("leading space") << QStringLiteral(" КОШКА") << QStringList()
-                                   << QStringList{problem(1, RecordProblem::EmptyTheme)};
+    QTest::newRow("no theme before the space") << QStringLiteral(" КОШКА") << QStringList()
+                                               << QStringList{problem(1, RecordProblem::EmptyTheme)};
+    QTest::newRow("space before the theme") << QStringLiteral(" ЖИВОТНОЕ КОШКА") << QStringList()
+                                            << QStringList{problem(1, RecordProblem::LeadingSpace)};
     QTest::newRow("empty word") << QStringLiteral("ЖИВОТНОЕ ") << QStringList()
                                 << QStringList{problem(1, RecordProblem::EmptyWord)};
-    QTest::newRow("trailing space") << QStringLiteral("ЖИВОТНОЕ КОШКА ") << QStringList()
-                                    << QStringList{problem(1, RecordProblem::BadWord)};
+    QTest::newRow("only spaces after the theme") << QStringLiteral("ЖИВОТНОЕ   ") << QStringList()
+                                                 << QStringList{problem(1, RecordProblem::EmptyWord)};
+    QTest::newRow("two spaces between theme and word")
+        << QStringLiteral("ЖИВОТНОЕ  КОШКА\r\nЖИВОТНОЕ КОШКА") << cat
+        << QStringList{problem(1, RecordProblem::ExtraSpace)};
+    QTest::newRow("trailing space") << QStringLiteral("ЖИВОТНОЕ КОШКА \r\nЖИВОТНОЕ КОШКА") << cat
+                                    << QStringList{problem(1, RecordProblem::TrailingSpace)};
+    QTest::newRow("trailing spaces before a comma") << QStringLiteral("ЖИВОТНОЕ КОШКА  ,ЖИВОТНОЕ КОШКА") << cat
+                                                    << QStringList{problem(1, RecordProblem::TrailingSpace)};
+    // One reason for each record, the first one reading from the left.
+    QTest::newRow("extra spaces all over") << QStringLiteral(" ЖИВОТНОЕ  КОШКА \r\nЖИВОТНОЕ  КОШКА \r\n")
+                                           << QStringList()
+                                           << QStringList{problem(1, RecordProblem::LeadingSpace),
+                                                          problem(2, RecordProblem::ExtraSpace)};
     QTest::newRow("two words") << QStringLiteral("ГОРОД НОВЫЙ ГОРОД") << QStringList()
                                << QStringList{problem(1, RecordProblem::BadWord)};
+    QTest::newRow("two words and a trailing space") << QStringLiteral("ГОРОД НОВЫЙ ГОРОД ") << QStringList()
+                                                    << QStringList{problem(1, RecordProblem::BadWord)};
+    QTest::newRow("small letters and a trailing space") << QStringLiteral("ЖИВОТНОЕ кошка ") << QStringList()
+                                                        << QStringList{problem(1, RecordProblem::BadWord)};
     QTest::newRow("small letters") << QStringLiteral("ЖИВОТНОЕ кошка") << QStringList()
                                    << QStringList{problem(1, RecordProblem::BadWord)};
     QTest::newRow("yo") << QStringLiteral("ЖИВОТНОЕ ЁЖ") << QStringList()
@@ -151,17 +196,16 @@ void TestWordBase::chunkBoundariesChangeNothing()
     QFETCH(int, chunk);
     const QByteArray bytes = cp1251(QStringLiteral(
         "ЖИВОТНОЕ КОШКА\r\n\r\nФРУКТ ЯБЛОКО,ОВОЩ РЕПА\rнет\nТЕМА ") + QString(700, u'Я')
-        + QStringLiteral("\r\nПТИЦА СОВА\r"));
+        + QStringLiteral("\r\nПТИЦА СОВА\rПТИЦА  СОВА, ПТИЦА СОВА,ПТИЦА СОВА \r"));
     const ParsedBase whole = parseWordBase(bytes);
 
     ParsedBase pieces;
-    RecordSplitter splitter;
+    RecordSplitter splitter(Encoding::Windows1251);
     auto take = [&](const RecordSplitter::Raw &raw) {
-        const RecordCheck check = checkRecord(raw, Encoding::Windows1251);
-        if (check.problem)
-            pieces.problems.append({raw.line, *check.problem});
+        if (raw.check.problem)
+            pieces.problems.append({raw.line, *raw.check.problem});
         else
-            pieces.records.append(decodeRecord(raw.bytes, check.space, Encoding::Windows1251));
+            pieces.records.append(decodeRecord(raw.bytes, raw.check.space, Encoding::Windows1251));
     };
     for (qsizetype at = 0; at < bytes.size(); at += chunk)
         splitter.feed(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(chunk, bytes.size() - at)), take);
@@ -170,6 +214,7 @@ void TestWordBase::chunkBoundariesChangeNothing()
     QCOMPARE(accepted(pieces), accepted(whole));
     QCOMPARE(skipped(pieces), skipped(whole));
     QCOMPARE(accepted(whole).size(), 4);
+    QCOMPARE(skipped(whole).size(), 6);
 }
 
 void TestWordBase::readsUtf8Bases()
@@ -184,20 +229,58 @@ void TestWordBase::readsUtf8Bases()
     }
 }
 
-void TestWordBase::drawsEveryUsableRecord()
+void TestWordBase::drawsEveryUsableRecordEquallyOften_data()
 {
-    WordBase base = WordBase::fromBytes(cp1251(QStringLiteral("А КОТ\r\nплохая строка\r\nБ ПЁС\r\nВ ДОМ\r\nГ ЛЕС\r\n")));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("cells"); // the usable records in this many runs of equal length
+    QTest::addColumn<int>("draws");
+    // Each record a cell of its own, the first and the last usable one with bad lines
+    // around them.
+    QTest::newRow("five records among bad lines")
+        << cp1251(QStringLiteral("плохая\r\n\r\nА КОТ\r\nплохая\r\nБ ПЁС\r\nВ ДОМ,Г ЛЕС\rД РОТ\r\n"
+                                 " ЖИВОТНОЕ КОШКА\r\nЕ СОК\r\n\r\nЖ  ЁЖ \r\nплохая"))
+        << 5 << 60000;
+    for (const auto &[name, bytes] : largeBases())
+        QTest::newRow(name) << bytes << 4 << 4000;
+}
+
+// Each tour is drawn in one pass that keeps one record: the first usable record of
+// the base, the last and every one in between must come out equally often, whole,
+// wherever the 64 KiB chunks fall.
+void TestWordBase::drawsEveryUsableRecordEquallyOften()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, cells);
+    QFETCH(int, draws);
+    const ParsedBase parsed = parseWordBase(bytes);
+    QVERIFY(parsed.records.size() >= cells);
+    QHash<QString, qsizetype> index;
+    for (qsizetype i = 0; i < parsed.records.size(); ++i)
+        index.insert(parsed.records[i].theme + u' ' + parsed.records[i].word, i);
+    QCOMPARE(index.size(), parsed.records.size());
+
+    WordBase base = WordBase::fromBytes(bytes);
     base.setProblemReporter([](const QString &) {});
-    Random rng(7);
-    QMap<QString, int> seen;
-    for (int i = 0; i < 400; ++i) {
-        const WordBase::Draw draw = base.draw(rng);
-        QVERIFY2(draw.record, qPrintable(draw.error));
-        ++seen[draw.record->word];
+    QList<int> counts(cells);
+    constexpr int Seeds = 10;
+    for (quint32 seed = 1; seed <= Seeds; ++seed) {
+        Random rng(seed);
+        for (int i = 0; i < draws / Seeds; ++i) {
+            const WordBase::Draw draw = base.draw(rng);
+            QVERIFY2(draw.record, qPrintable(draw.error));
+            const qsizetype at = index.value(draw.record->theme + u' ' + draw.record->word, -1);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("not a usable record: «%1 %2»")
+                                             .arg(draw.record->theme, draw.record->word)));
+            ++counts[at * cells / parsed.records.size()];
+        }
     }
-    QCOMPARE(seen.keys(), (QStringList{QStringLiteral("ДОМ"), QStringLiteral("КОТ"), QStringLiteral("ЛЕС")}));
-    for (int count : seen)
-        QVERIFY2(count > 90, "each of three records about a third of the time");
+    const double margin = strayMargin(cells, draws);
+    for (int cell = 0; cell < cells; ++cell) {
+        const double share = double(counts[cell]) / draws;
+        QVERIFY2(std::abs(share - 1.0 / cells) < margin,
+                 qPrintable(QStringLiteral("cell %1 of %2: %3 of the draws, %4 ± %5 expected")
+                                .arg(cell + 1).arg(cells).arg(share).arg(1.0 / cells).arg(margin)));
+    }
 }
 
 void TestWordBase::reportsSkippedRecordsOncePerBase()
@@ -215,28 +298,33 @@ void TestWordBase::reportsSkippedRecordsOncePerBase()
 void TestWordBase::explainsUnusableBases_data()
 {
     QTest::addColumn<QString>("setup");
-    QTest::addColumn<QString>("folder"); // that holds Gamedata/
+    QTest::addColumn<QString>("folder");  // that holds Gamedata/
+    QTest::addColumn<QString>("command"); // that runs the checker, as the program found it
     QTest::addColumn<QString>("says");
     QTest::addColumn<bool>("checker"); // whether the message sends the author to the checker
     const QString plain = QStringLiteral("игра");
-    QTest::newRow("no folder") << QStringLiteral("none") << plain << QStringLiteral("Не найден файл") << false;
-    QTest::newRow("no file") << QStringLiteral("folder") << plain << QStringLiteral("Не найден файл") << false;
-    QTest::newRow("a folder") << QStringLiteral("dir") << plain << QStringLiteral("найдена папка") << false;
-    QTest::newRow("empty") << QStringLiteral("file:") << plain << QStringLiteral("пуст") << true;
-    QTest::newRow("blank lines") << QStringLiteral("file:\r\n\r\n\r\n") << plain
-                                 << QStringLiteral("нет ни одной подходящей записи") << true;
-    QTest::newRow("bad records") << QStringLiteral("file:кошка\r\nЁЖ ЁЖ") << plain
-                                 << QStringLiteral("нет ни одной подходящей записи") << true;
-    QTest::newRow("binary") << QStringLiteral("binary") << plain << QStringLiteral("нет ни одной подходящей записи")
-                            << true;
-    QTest::newRow("a space in the path") << QStringLiteral("file:кошка") << QStringLiteral("моя игра")
-                                         << QStringLiteral("нет ни одной подходящей записи") << true;
+    const QString name = QStringLiteral("vertigrad-base");
+    const QString none = QStringLiteral("нет ни одной подходящей записи");
+    QTest::newRow("no folder") << QStringLiteral("none") << plain << name << QStringLiteral("Не найден файл") << false;
+    QTest::newRow("no file") << QStringLiteral("folder") << plain << name << QStringLiteral("Не найден файл") << false;
+    QTest::newRow("a folder") << QStringLiteral("dir") << plain << name << QStringLiteral("найдена папка") << false;
+    QTest::newRow("empty") << QStringLiteral("file:") << plain << name << QStringLiteral("пуст") << true;
+    QTest::newRow("blank lines") << QStringLiteral("file:\r\n\r\n\r\n") << plain << name << none << true;
+    QTest::newRow("bad records") << QStringLiteral("file:кошка\r\nЁЖ ЁЖ") << plain << name << none << true;
+    QTest::newRow("binary") << QStringLiteral("binary") << plain << name << none << true;
+    QTest::newRow("a space in the path") << QStringLiteral("file:кошка") << QStringLiteral("моя игра") << name << none
+                                         << true;
+    QTest::newRow("the checker by its path")
+        << QStringLiteral("file:кошка") << plain << QStringLiteral("\"/home/ann/my games/vertigrad-base\"") << none
+        << true;
+    QTest::newRow("no checker to name") << QStringLiteral("file:кошка") << plain << QString() << none << false;
 }
 
 void TestWordBase::explainsUnusableBases()
 {
     QFETCH(QString, setup);
     QFETCH(QString, folder);
+    QFETCH(QString, command);
     QFETCH(QString, says);
     QFETCH(bool, checker);
     QTemporaryDir dir;
@@ -263,6 +351,7 @@ void TestWordBase::explainsUnusableBases()
 
     WordBase base(path);
     base.setProblemReporter([](const QString &) {});
+    base.setCheckerCommand(command);
     Random rng(1);
     const WordBase::Draw draw = base.draw(rng);
     QVERIFY(!draw.record);
@@ -270,10 +359,10 @@ void TestWordBase::explainsUnusableBases()
     const QString shown = QDir::toNativeSeparators(path);
     QVERIFY2(draw.error.contains(shown), "the message names the file");
     // The command can be pasted into a shell as it stands.
-    const QString command = QStringLiteral("vertigrad-base check ")
-        + (shown.contains(u' ') ? u'"' + shown + u'"' : shown);
-    QCOMPARE(draw.error.endsWith(u'\n' + command), checker);
-    QCOMPARE(draw.error.contains(QStringLiteral("vertigrad-base")), checker);
+    const QString advice = QStringLiteral("\n\nПроверить файл поможет команда:\n%1 check %2")
+                               .arg(command, shown.contains(u' ') ? u'"' + shown + u'"' : shown);
+    QCOMPARE(draw.error.endsWith(advice), checker);
+    QCOMPARE(draw.error.contains(QStringLiteral("Проверить файл")), checker);
 }
 
 // A line of megabytes is skipped as too long without being held in memory.
@@ -290,55 +379,6 @@ void TestWordBase::hugeLineCostsNoMemory()
     QCOMPARE(draw.record->word, QStringLiteral("КОШКА"));
     QCOMPARE(reported.size(), 1);
     QVERIFY(reported.front().contains(describe(RecordProblem::TooLong)));
-}
-
-// The drawn record is fetched from a mark near it: it must be exactly the n-th usable
-// record, wherever the marks and the 64 KiB chunks fall.
-void TestWordBase::fetchesTheDrawnRecordFromItsMark_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QString text;
-    for (int i = 0; i < 6000; ++i) {
-        text += QStringLiteral("ТЕМА%1 ").arg(i);
-        for (int k = i; k > 0 || text.endsWith(u' '); k /= 32)
-            text += Alphabet::capital(k % 32 + 1);
-        text += i % 7 == 0 ? QStringLiteral(",") : i % 5 == 0 ? QStringLiteral("\r\nплохая\r\n") : QStringLiteral("\r\n");
-    }
-    QTest::newRow("windows-1251") << cp1251(text);
-    QTest::newRow("utf-8 with a byte order mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    QTest::newRow("lone CRs") << cp1251(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\r")));
-}
-
-void TestWordBase::fetchesTheDrawnRecordFromItsMark()
-{
-    QFETCH(QByteArray, bytes);
-    const ParsedBase parsed = parseWordBase(bytes);
-    QCOMPARE(parsed.records.size(), 6000);
-    WordBase base = WordBase::fromBytes(bytes);
-    base.setProblemReporter([](const QString &) {});
-    for (quint32 seed = 0; seed < 300; ++seed) {
-        Random rng(seed);
-        Random same(seed);
-        const qint64 number = qint64(same.below(quint64(parsed.records.size()))) + 1;
-        const WordBase::Draw draw = base.draw(rng);
-        QVERIFY2(draw.record, qPrintable(draw.error));
-        QCOMPARE(*draw.record, parsed.records[number - 1]);
-    }
-}
-
-void TestWordBase::checkpointsStayFewAndNear()
-{
-    RecordCheckpoints marks;
-    const qint64 records = 1000000;
-    for (qint64 i = 0; i < records; ++i)
-        marks.add(i, i * 10);
-    QVERIFY(marks.step() <= 2 * records / RecordCheckpoints::Capacity);
-    for (qint64 i : {qint64(0), qint64(1), qint64(4095), qint64(500000), records - 1}) {
-        const RecordCheckpoints::Mark mark = marks.before(i);
-        QVERIFY(mark.index <= i);
-        QVERIFY(i - mark.index < marks.step());
-        QCOMPARE(mark.offset, mark.index * 10);
-    }
 }
 
 // A theme may hold any printable Windows-1251 character: each comes out as Qt's own

@@ -24,15 +24,18 @@ QString encodingName(Encoding encoding)
     return encoding == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1251");
 }
 
-// A skipped line as its author would find it in an editor: control characters as
-// their pictures (␀, ␉), a long line cut short.
+// A skipped line as its author would find it in an editor, with what an editor hides
+// made visible: a space as ␣, control characters as their pictures (␀, ␉); a long
+// line cut short.
 QString shown(const QString &text)
 {
     if (text.isEmpty())
         return QStringLiteral("(пустая строка)");
     QString out = text.left(ShownLetters);
     for (QChar &c : out) {
-        if (c.unicode() < 0x20)
+        if (c == u' ')
+            c = QChar(0x2423);
+        else if (c.unicode() < 0x20)
             c = QChar(0x2400 + c.unicode());
         else if (c.unicode() == 0x7F)
             c = QChar(0x2421);
@@ -161,7 +164,6 @@ CheckStatus checkBase(const CheckRequest &request, QTextStream &out, QTextStream
     // the game's words.
     WordBase base(request.path);
     base.setProblemReporter([](const QString &) {});
-    base.setCheckerAdvice(false);
     Random rng(1);
     const WordBase::Draw draw = base.draw(rng);
 

@@ -7,13 +7,12 @@ ParsedBase parseWordBase(QByteArrayView bytes)
                                      bytes.size() <= EncodingSniffBytes);
     if (parsed.encoding == Encoding::Utf8)
         bytes = bytes.sliced(byteOrderMarkLength(bytes));
-    RecordSplitter splitter;
+    RecordSplitter splitter(parsed.encoding);
     auto take = [&](const RecordSplitter::Raw &raw) {
-        const RecordCheck check = checkRecord(raw, parsed.encoding);
-        if (check.problem) {
-            parsed.problems.append({raw.line, *check.problem, decodeText(raw.bytes, parsed.encoding)});
+        if (raw.check.problem) {
+            parsed.problems.append({raw.line, *raw.check.problem, decodeText(raw.bytes, parsed.encoding)});
         } else {
-            parsed.records.append(decodeRecord(raw.bytes, check.space, parsed.encoding));
+            parsed.records.append(decodeRecord(raw.bytes, raw.check.space, parsed.encoding));
             parsed.recordLines.append(raw.line);
         }
     };
