@@ -4,6 +4,7 @@
 #include "badbases.h"
 #include "parsedbase.h"
 #include "random.h"
+#include "shippedbase.h"
 #include "wordbase.h"
 
 #include <QFile>
@@ -196,9 +197,9 @@ void TestBaseCheck::remarksLeaveTheStatus()
 // very same bytes, the UTF-8 one holding the same records for the game.
 void TestBaseCheck::shippedBaseIsCleanAndRoundTrips()
 {
-    const QByteArray shipped = readFile("Gamedata/base.dat");
+    const QByteArray shipped = shippedBaseBytes();
     QVERIFY2(!shipped.isEmpty(), "run from the project root");
-    const Run check = runChecker({"check", "Gamedata/base.dat", "--utf8", path("base.txt")});
+    const Run check = runChecker({"check", shippedBasePath(), "--utf8", path("base.txt")});
     QCOMPARE(check.status, 0);
     QVERIFY2(check.out.contains("\nИтог: база в порядке, замечаний нет.\n"), qPrintable(check.out));
     const QByteArray utf8 = readFile(path("base.txt"));
