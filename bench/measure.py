@@ -448,8 +448,8 @@ def table(results, args):
     if 'x' in results:
         g, b = results['x']['game'], results['x']['bare']
         for r in g:
-            if r['size'] != [894, 527]:
-                log(f'warning: the game\'s window was mapped at {r["size"]}, not 894 x 527')
+            if r['size'] != b[0]['size']:
+                log(f'warning: the game\'s window was mapped at {r["size"]}, the bare one at {b[0]["size"]}')
         gs = results['x_startups']['game']
         bs = results['x_startups']['bare']
         ratio = statistics.median(gs) / statistics.median(bs)

@@ -89,7 +89,7 @@ private:
     WordBase &m_base;
     Random m_rng;
     GameState m_state;
-    std::array<TimerState, 3> m_timers;
+    std::array<TimerState, Controls::TimerCount> m_timers;
     bool m_ended = false;
     int m_exitStatus = 0;
 };

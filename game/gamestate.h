@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alphabet.h"
 #include "board.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ public:
     void clear() { m_flags.fill(false); }
 
 private:
-    std::array<bool, 32> m_flags{};
+    std::array<bool, Alphabet::Size> m_flags{};
 };
 
 // The whole state of one game. Every number is 16-bit, as the scores are shown and

@@ -44,6 +44,9 @@ QWidget *make(const Entry &entry, QWidget *parent)
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return box;
     }
+    case Kind::Form:
+    case Kind::StoredPicture:
+    case Kind::Timer: break; // no widget of its own
     }
     return nullptr;
 }
@@ -69,8 +72,10 @@ Widgets buildWidgets(QWidget *form)
     Widgets widgets{};
     widgets[int(Control::Form1)] = form;
     for (const Entry &entry : ControlTable::entries()) {
+        if (!ControlTable::isChildWidget(entry.kind))
+            continue;
         QWidget *w = make(entry, widgets[int(entry.parent)]);
-        w->setObjectName(Controls::name(entry.id));
+        w->setObjectName(entry.name);
         w->setGeometry(entry.rect);
         w->setFont(StudioLook::fontOf(entry.font));
         if (entry.back != Colour::None)
@@ -91,17 +96,18 @@ Widgets buildWidgets(QWidget *form)
 Timers buildTimers(QObject *owner)
 {
     Timers timers{};
-    for (Control id : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
+    for (const Entry &entry : ControlTable::entries()) {
+        if (entry.kind != Kind::Timer)
+            continue;
         auto *timer = new QTimer(owner);
-        timer->setObjectName(Controls::name(id));
-        const Controls::TimerDesign design = Controls::timerDesign(id);
-        timer->setInterval(design.intervalMs);
+        timer->setObjectName(entry.name);
+        timer->setInterval(entry.timer.intervalMs);
         // The drum's slowing down is its look: keep its steps exact.
-        if (id == Control::BarRotate)
+        if (entry.id == Control::BarRotate)
             timer->setTimerType(Qt::PreciseTimer);
-        if (design.enabled)
+        if (entry.timer.enabled)
             timer->start();
-        timers[int(id) - int(Control::Timer1)] = timer;
+        timers[int(entry.id) - int(Control::Timer1)] = timer;
     }
     return timers;
 }

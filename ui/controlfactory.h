@@ -14,13 +14,13 @@ class QWidget;
 namespace ControlFactory {
 
 using Widgets = std::array<QWidget *, int(Control::Count)>;
-using Timers = std::array<QTimer *, 3>; // Timer1, BarRotate, OrvoTalk
+using Timers = std::array<QTimer *, Controls::TimerCount>; // from Timer1 on
 
 // Every widget of the table, on form; Form1's slot holds form itself, the stored
-// pictures' slots stay empty (they are no widgets).
+// pictures' and the timers' slots stay empty (they are no widgets).
 Widgets buildWidgets(QWidget *form);
 
-// The three timers as the design has them at start, children of owner.
+// The timers as the design has them at start, children of owner.
 Timers buildTimers(QObject *owner);
 
 } // namespace ControlFactory

@@ -1,5 +1,6 @@
 #include "picturestore.h"
 
+#include "controltable.h"
 #include "picturelist.h"
 #include "pictures.h"
 #include "pictureunpacker.h"
@@ -37,11 +38,13 @@ PictureStore::PictureStore(QObject *parent)
     : QObject(parent)
 {
     initPictures();
-    for (int n = 2; n <= 19; ++n) {
+    for (const ControlTable::Entry &entry : ControlTable::entries()) {
+        if (entry.kind != ControlTable::Kind::StoredPicture)
+            continue;
         auto *stored = new StoredPicture;
         stored->setParent(this);
-        stored->setObjectName(Controls::name(Controls::picture(n)));
-        m_stored[n - 2] = stored;
+        stored->setObjectName(entry.name);
+        m_stored[slot(entry.id)] = stored;
     }
     for (const Pictures::Picture &picture : Pictures::all()) {
         switch (picture.use) {

@@ -8,6 +8,7 @@
 //
 //   vertigrad_render_pictures <svg folder> <output folder> <icon name>
 
+#include "controltable.h"
 #include "drumpainter.h"
 #include "picturelist.h"
 #include "rawpicture.h"
@@ -23,9 +24,6 @@
 namespace {
 
 using Pictures::Picture;
-
-// Where the window shows the drum; its pictures carry this piece of the floor behind them.
-constexpr QPoint DrumBoxPosition(280, 248);
 
 // The drawing every other icon size is made from.
 const QString IconDrawing = QStringLiteral("icon.svg");
@@ -108,9 +106,11 @@ private:
         return SvgPicture::render(layers, document, qreal(picture.size.width()) / document.width());
     }
 
+    // The drum's pictures carry the piece of the floor behind the box that shows them.
     static QImage drumFloor(const QImage &background, qreal ratio)
     {
-        QImage floor = background.copy(QRect(DrumBoxPosition * ratio, Drum::PictureSize * ratio));
+        const QPoint box = ControlTable::entry(Control::Baraban).rect.topLeft();
+        QImage floor = background.copy(QRect(box * ratio, Drum::PictureSize * ratio));
         floor.setDevicePixelRatio(ratio); // drawn in logical pixels, like the drum
         return floor;
     }

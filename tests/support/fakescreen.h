@@ -96,7 +96,7 @@ private:
 
     Game *m_game = nullptr;
     std::array<ControlState, int(Control::Count)> m_controls;
-    std::array<TimerState, 3> m_timers;
+    std::array<TimerState, Controls::TimerCount> m_timers;
     qint64 m_now = 0;
     bool m_boxOpen = false;
     int m_ticksDuringBox = 0;

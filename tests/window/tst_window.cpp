@@ -202,10 +202,13 @@ void TestWindow::tabsThroughButtonsInDesignOrder()
             order.append(w->objectName());
         w = w->nextInFocusChain();
     } while (w != f.window.control(Control::Command1));
-    QCOMPARE(order.size(), 36);
-    QCOMPARE(order.mid(0, 8), (QStringList{"Command1", "Command2", "LetterA", "LetterB", "LetterV", "LetterG",
-                                           "LetterD", "LetterZh"}));
-    QCOMPARE(order.mid(32), (QStringList{"LetterE", "LetterZ", "Command3", "Command4"}));
+    // Every button by its design name: a misspelt name fails here too.
+    QCOMPARE(order, (QStringList{"Command1", "Command2", "LetterA", "LetterB", "LetterV", "LetterG", "LetterD",
+                                 "LetterZh", "LetterI", "LetterIkr", "LetterK", "LetterL", "LetterM", "LetterN",
+                                 "LetterO", "LetterP", "LetterR", "LetterS", "LetterT", "LetterU", "LetterF",
+                                 "LetterH", "LetterC", "LetterCh", "LetterSh", "LetterSch", "LetterTZ", "LetterY",
+                                 "LetterMZ", "LetterYe", "LetterYu", "LetterYa", "LetterE", "LetterZ", "Command3",
+                                 "Command4"}));
 }
 
 void TestWindow::runsThreeTimers()
