@@ -4,6 +4,7 @@
 #include "classicbutton.h"
 #include "clicklabel.h"
 #include "controltable.h"
+#include "picturebox.h"
 #include "studiolook.h"
 
 #include <QGroupBox>
@@ -20,7 +21,7 @@ using ControlTable::Colour;
 using ControlTable::Entry;
 using ControlTable::Kind;
 
-QWidget *make(const Entry &entry, QWidget *parent)
+QWidget *make(const Entry &entry, QWidget *parent, const PictureStore &pictures)
 {
     switch (entry.kind) {
     case Kind::Button:
@@ -39,11 +40,8 @@ QWidget *make(const Entry &entry, QWidget *parent)
     }
     case Kind::Frame:
         return new QGroupBox(entry.caption, parent);
-    case Kind::PictureBox: {
-        auto *box = new QLabel(parent);
-        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return box;
-    }
+    case Kind::PictureBox:
+        return new PictureBox(pictures, parent);
     case Kind::Form:
     case Kind::StoredPicture:
     case Kind::Timer: break; // no widget of its own
@@ -67,14 +65,14 @@ void setTabOrder(const Widgets &widgets)
 
 } // namespace
 
-Widgets buildWidgets(QWidget *form)
+Widgets buildWidgets(QWidget *form, const PictureStore &pictures)
 {
     Widgets widgets{};
     widgets[int(Control::Form1)] = form;
     for (const Entry &entry : ControlTable::entries()) {
         if (!ControlTable::isChildWidget(entry.kind))
             continue;
-        QWidget *w = make(entry, widgets[int(entry.parent)]);
+        QWidget *w = make(entry, widgets[int(entry.parent)], pictures);
         w->setObjectName(entry.name);
         w->setGeometry(entry.rect);
         w->setFont(StudioLook::fontOf(entry.font));

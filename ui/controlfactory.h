@@ -4,6 +4,7 @@
 
 #include <array>
 
+class PictureStore;
 class QObject;
 class QTimer;
 class QWidget;
@@ -17,8 +18,9 @@ using Widgets = std::array<QWidget *, int(Control::Count)>;
 using Timers = std::array<QTimer *, Controls::TimerCount>; // from Timer1 on
 
 // Every widget of the table, on form; Form1's slot holds form itself, the stored
-// pictures' and the timers' slots stay empty (they are no widgets).
-Widgets buildWidgets(QWidget *form);
+// pictures' and the timers' slots stay empty (they are no widgets). The picture
+// boxes show what pictures stores.
+Widgets buildWidgets(QWidget *form, const PictureStore &pictures);
 
 // The timers as the design has them at start, children of owner.
 Timers buildTimers(QObject *owner);

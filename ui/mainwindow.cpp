@@ -8,6 +8,7 @@
 #include "controltable.h"
 #include "game.h"
 #include "keyboardplay.h"
+#include "picturebox.h"
 #include "picturestore.h"
 #include "studiolook.h"
 #include "texts.h"
@@ -57,14 +58,14 @@ MainWindow::MainWindow(Game &game)
     setFixedSize(ControlTable::ClientSize);
     setFont(StudioLook::fontOf(ControlTable::Font::Default));
     setPalette(StudioLook::consolePalette());
-    m_widgets = ControlFactory::buildWidgets(this);
+    m_pictures = new PictureStore(this);
+    m_widgets = ControlFactory::buildWidgets(this, *m_pictures);
     m_timers = ControlFactory::buildTimers(this);
     connectEvents();
     m_keyboard = new KeyboardPlay(*this, m_game);
-    m_pictures = new PictureStore(this);
     setWindowIcon(m_pictures->icon());
     // Picture1 shows the host with his mouth closed from the start.
-    label(Control::Picture1)->setPixmap(m_pictures->stored(Controls::MouthClosedPicture));
+    pictureBox(Control::Picture1)->setPicture(Controls::MouthClosedPicture);
 }
 
 MainWindow::~MainWindow() = default;
@@ -104,9 +105,19 @@ QTimer *MainWindow::timer(Control t) const
     return m_timers[int(t) - int(Control::Timer1)];
 }
 
-const QPixmap &MainWindow::storedPicture(Control picture) const
+QImage MainWindow::storedPicture(Control picture) const
 {
     return m_pictures->stored(picture);
+}
+
+Control MainWindow::shownPicture(Control box) const
+{
+    return pictureBox(box)->picture();
+}
+
+PictureBox *MainWindow::pictureBox(Control box) const
+{
+    return static_cast<PictureBox *>(m_widgets[int(box)]);
 }
 
 QLabel *MainWindow::label(Control c) const
@@ -201,9 +212,10 @@ void MainWindow::setTimerInterval(Control t, int ms)
     timer(t)->setInterval(ms);
 }
 
+// Only the box's next paint unpacks the picture: a run of steps costs the last.
 void MainWindow::setPicture(Control box, Control stored)
 {
-    label(box)->setPixmap(m_pictures->stored(stored));
+    pictureBox(box)->setPicture(stored);
 }
 
 void MainWindow::messageBox(const QString &text)

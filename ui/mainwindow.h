@@ -9,9 +9,10 @@
 
 class Game;
 class KeyboardPlay;
+class PictureBox;
 class PictureStore;
+class QImage;
 class QLabel;
-class QPixmap;
 class QTimer;
 
 // Form1: the studio window. It shows what its game sets through Screen, and hands
@@ -27,7 +28,8 @@ public:
 
     QWidget *control(Control c) const { return m_widgets[int(c)]; }
     QTimer *timer(Control t) const;
-    const QPixmap &storedPicture(Control picture) const; // Picture2..Picture19
+    QImage storedPicture(Control picture) const; // Picture2..Picture19
+    Control shownPicture(Control box) const;     // Baraban, Picture1: the stored picture it shows
 
     // Screen
     void setCaption(Control label, const QString &text) override;
@@ -60,6 +62,7 @@ private:
 
     void connectEvents();
     QLabel *label(Control c) const;
+    PictureBox *pictureBox(Control box) const;
     void refreshAccessibleName(Control c);
 
     Game &m_game;

@@ -8,7 +8,6 @@
 //
 //   vertigrad_render_pictures <svg folder> <output folder> <icon name>
 
-#include "controltable.h"
 #include "drumpainter.h"
 #include "picturelist.h"
 #include "rawpicture.h"
@@ -66,7 +65,7 @@ public:
                 if (image.isNull() || svgComplained)
                     return fail(QStringLiteral("cannot draw %1").arg(picture.name));
                 if (picture.use == Pictures::Use::Background)
-                    floor = drumFloor(image, ratio);
+                    floor = Pictures::drumFloor(image, ratio);
                 const QString png = picture.isIcon()
                     ? iconFile(picture.size)
                     : picture.name + (isSharp ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
@@ -104,15 +103,6 @@ private:
         if (document.isEmpty())
             return {};
         return SvgPicture::render(layers, document, qreal(picture.size.width()) / document.width());
-    }
-
-    // The drum's pictures carry the piece of the floor behind the box that shows them.
-    static QImage drumFloor(const QImage &background, qreal ratio)
-    {
-        const QPoint box = ControlTable::entry(Control::Baraban).rect.topLeft();
-        QImage floor = background.copy(QRect(box * ratio, Drum::PictureSize * ratio));
-        floor.setDevicePixelRatio(ratio); // drawn in logical pixels, like the drum
-        return floor;
     }
 
     QString iconFile(const QSize &size) const

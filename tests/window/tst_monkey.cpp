@@ -152,14 +152,14 @@ QString Monkey::mismatch() const
         if (m_window.timer(t)->isActive() != m_game.timerOn(t))
             return QStringLiteral("timer %1 disagrees with the rules").arg(Controls::name(t));
     }
-    const qint64 shownMouth = label(Control::Picture1)->pixmap().cacheKey();
-    if (shownMouth != m_window.storedPicture(g.MouthOpen ? Controls::MouthOpenPicture : Controls::MouthClosedPicture).cacheKey())
+    if (m_window.shownPicture(Control::Picture1)
+        != (g.MouthOpen ? Controls::MouthOpenPicture : Controls::MouthClosedPicture))
         return QStringLiteral("the host's mouth disagrees with the rules");
     // Before the first spin's first step the drum shows picture 1 with DrumFrame 0.
     const bool spun = g.SpinStep != 0 || (!m_game.timerOn(Control::BarRotate) && g.SpinTarget != 0);
     if (spun) {
         const Control frame = Controls::drumPicture(g.DrumFrame == 0 ? 16 : g.DrumFrame);
-        if (label(Control::Baraban)->pixmap().cacheKey() != m_window.storedPicture(frame).cacheKey())
+        if (m_window.shownPicture(Control::Baraban) != frame)
             return QStringLiteral("the drum shows another picture than the rules");
     }
     return {};
