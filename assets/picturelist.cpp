@@ -1,5 +1,6 @@
 #include "picturelist.h"
 
+#include "controltable.h"
 #include "drumpainter.h"
 
 namespace Pictures {
@@ -34,6 +35,14 @@ const QList<Picture> &all()
 {
     static const QList<Picture> pictures = list();
     return pictures;
+}
+
+QImage drumFloor(const QImage &background, qreal ratio)
+{
+    const QPoint box = ControlTable::entry(Control::Baraban).rect.topLeft();
+    QImage floor = background.copy(QRect(box * ratio, Drum::PictureSize * ratio));
+    floor.setDevicePixelRatio(ratio); // drawn in logical pixels, like the drum
+    return floor;
 }
 
 QString fileName(const QString &name, bool sharp)

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -28,12 +29,19 @@ struct Picture {
 
     bool isIcon() const { return use == Use::WindowIcon || use == Use::DesktopIcon; }
     bool inWindow() const { return use != Use::DesktopIcon; }
+    // The window holds the others unpacked from start-up; a drum picture is shown one
+    // at a time, for 50 ms or more, so it is unpacked then and dropped for the next.
+    bool unpackedWhenShown() const { return drumFrame > 0; }
     // Icons come in their own pixel sizes; the rest also at twice the density.
     bool hasSharp() const { return !isIcon(); }
 };
 
 // In the order they are drawn: the background before the drum, which stands on it.
 const QList<Picture> &all();
+
+// The piece of the background a drum picture is drawn over, what lies behind the box
+// that shows it, from the background drawn at this density.
+QImage drumFloor(const QImage &background, qreal ratio);
 
 // The file the program carries, under :/pictures/ (raw pixels, see rawpicture.h).
 QString fileName(const QString &name, bool sharp = false);

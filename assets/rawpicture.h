@@ -9,8 +9,8 @@
 
 // The window's pictures ship as bare 32-bit pixels behind a 16-byte header ("VGPX",
 // width, height, QImage format), which rcc compresses with zstd. Start-up waits for
-// every one of them: as PNG decoded by Qt they made the window come 18 ms later
-// (bench/README.md).
+// the background and the host, and each step of the drum for its picture: as PNG
+// decoded by Qt they would take several times as long (bench/README.md).
 namespace RawPicture {
 
 inline constexpr char Magic[4] = {'V', 'G', 'P', 'X'};

@@ -2,6 +2,8 @@
 // yardstick for the game's start-up, memory and idle cost.
 //
 //   vertigrad-bench-bare [--exit-when-shown]
+#include "controltable.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -39,7 +41,7 @@ int main(int argc, char *argv[])
     BareWindow window;
     window.exitWhenShown = app.arguments().contains(QStringLiteral("--exit-when-shown"));
     window.setWindowTitle(QStringLiteral("Bare"));
-    window.setFixedSize(894, 527);
+    window.setFixedSize(ControlTable::ClientSize);
     window.show();
     return app.exec();
 }

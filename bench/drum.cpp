@@ -20,8 +20,14 @@
 // the event loop: --slow-events names every event that took longer than MS to handle,
 // with its time, so a late tick can be laid beside what ran when it was due.
 //
-// Prints one "tick AT INTERVAL GAP RUNQUEUE_WAIT" line per gap with --ticks (AT in ms
-// since the start), then a summary and one "result ..." line for bench/measure.py.
+// What a drum picture costs to make and show: the main thread's CPU time (not the
+// wall clock, so another process cannot inflate it) for each tick's handler and for
+// the window's repaint that follows it (the backing store's sync, where the boxes are
+// painted and the pixels sent to the X server), added up per tick.
+//
+// Prints one "tick AT INTERVAL GAP RUNQUEUE_WAIT" line per gap and one "cpu TICK_MS
+// PAINT_MS" line per tick with --ticks (AT in ms since the start), then a summary and
+// one "result ..." line for bench/measure.py.
 #include "alphabet.h"
 #include "startup.h"
 #include "studio.h"
@@ -38,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 
 namespace {
@@ -49,7 +56,21 @@ constexpr int BoxReadMs = 50;
 constexpr qint64 WallLimitMs = 30 * 60 * 1000;
 constexpr double DisturbedWaitMs = 1.0;
 
-// Times every event the main thread handles, outermost ones only, when asked to.
+qint64 threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The CPU a drum picture costs: its tick's handler and the repaint after it.
+struct PictureCost {
+    double tickMs;
+    double paintMs; // 0 when the next tick came first
+};
+
+// Times every event the main thread handles, outermost ones only: slow ones when
+// asked to, and the drum's ticks and the repaints that follow them.
 class TimedApplication : public QApplication
 {
 public:
@@ -57,26 +78,62 @@ public:
 
     double slowMs = -1; // off
     QElapsedTimer clock;
+    const QObject *drumTimer = nullptr;
+    QList<PictureCost> pictureCosts;
+    int ticksWithBox = 0;
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (slowMs < 0 || m_depth > 0)
+        if (m_depth > 0) {
+            if (event->type() == QEvent::Show && qobject_cast<QDialog *>(receiver))
+                m_boxOpened = true;
             return QApplication::notify(receiver, event);
+        }
         ++m_depth;
+        m_boxOpened = false;
         const qint64 start = clock.nsecsElapsed();
+        const qint64 cpuStart = threadCpuNs();
         const QEvent::Type type = event->type(); // the event may be gone afterwards
-        const QByteArray what = QByteArray(receiver->metaObject()->className()) + '/'
-            + receiver->objectName().toLatin1();
+        const bool drumTick = receiver == drumTimer && type == QEvent::Timer;
+        const QByteArray what = slowMs < 0 ? QByteArray()
+                                           : QByteArray(receiver->metaObject()->className()) + '/'
+                + receiver->objectName().toLatin1();
         const bool handled = QApplication::notify(receiver, event);
+        const double cpuMs = double(threadCpuNs() - cpuStart) / 1e6;
         const double ms = double(clock.nsecsElapsed() - start) / 1e6;
         --m_depth;
-        if (ms > slowMs)
+        if (drumTick) {
+            if (m_tickCpuMs >= 0)
+                pictureCosts.append({m_tickCpuMs, 0});
+            m_tickCpuMs = -1;
+            // A tick that stops the drum may open a box (a computer player's letter):
+            // its CPU is then the box's, shown and read, not the picture's.
+            if (m_boxOpened)
+                ++ticksWithBox;
+            else
+                m_tickCpuMs = cpuMs;
+        } else if (type == QEvent::UpdateRequest && m_tickCpuMs >= 0) {
+            pictureCosts.append({m_tickCpuMs, cpuMs});
+            m_tickCpuMs = -1;
+        }
+        if (slowMs >= 0 && ms > slowMs)
             std::printf("event %.3f type %d %s took %.3f ms\n", double(start) / 1e6, int(type), what.constData(), ms);
         return handled;
     }
 
+    // A tick whose repaint never came (the game ended on it) counts alone.
+    void endOfGame()
+    {
+        if (m_tickCpuMs >= 0)
+            pictureCosts.append({m_tickCpuMs, 0});
+        m_tickCpuMs = -1;
+        drumTimer = nullptr;
+    }
+
 private:
     int m_depth = 0;
+    bool m_boxOpened = false;
+    double m_tickCpuMs = -1; // a tick waiting for its repaint
 };
 
 struct Gap {
@@ -273,6 +330,16 @@ double median(QList<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The nearest-rank percentile.
+double percentile(QList<double> v, double p)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const auto rank = qsizetype(std::ceil(p / 100.0 * double(v.size())));
+    return v[std::clamp<qsizetype>(rank - 1, 0, v.size() - 1)];
+}
+
 struct Summary {
     qsizetype count = 0;
     double medianDev = 0; // signed: late is positive
@@ -336,7 +403,9 @@ int main(int argc, char *argv[])
         }
         studio.show();
         DrumWatch watch(studio.window(), studio.game(), tally, spinsWanted, seed ^ 0x9e3779b9u);
+        app.drumTimer = studio.window().timer(Control::BarRotate);
         app.exec();
+        app.endOfGame();
         ++games;
         ++seed;
         if (watch.finished())
@@ -350,6 +419,8 @@ int main(int argc, char *argv[])
     if (cli.isSet(ticksOption)) {
         for (const Gap &g : std::as_const(tally.gaps))
             std::printf("tick %.3f %d %.3f %.3f\n", g.atMs, g.intervalMs, g.gapMs, g.waitMs);
+        for (const PictureCost &c : std::as_const(app.pictureCosts))
+            std::printf("cpu %.3f %.3f\n", c.tickMs, c.paintMs);
     }
     std::map<int, QList<Gap>> byInterval;
     for (const Gap &g : std::as_const(tally.gaps))
@@ -376,9 +447,22 @@ int main(int argc, char *argv[])
     std::printf("%9s %6lld %9.3f ms %9.3f ms %9.3f ms   (no run-queue wait over %.0f ms; longest wait %.3f ms)\n",
                 "own", static_cast<long long>(own.count), own.medianDev, own.meanAbsDev, own.maxAbsDev,
                 DisturbedWaitMs, maxWaitMs);
+    QList<double> pictureMs;
+    QList<double> paintMs;
+    for (const PictureCost &c : std::as_const(app.pictureCosts)) {
+        pictureMs.append(c.tickMs + c.paintMs);
+        paintMs.append(c.paintMs);
+    }
+    std::printf("picture CPU (tick + repaint), %lld ticks: median %.3f ms, 99th percentile %.3f ms, max %.3f ms;"
+                " repaint alone: median %.3f ms; %d ticks left out, a box opened in them\n",
+                static_cast<long long>(pictureMs.size()), median(pictureMs), percentile(pictureMs, 99),
+                percentile(pictureMs, 100), median(paintMs), app.ticksWithBox);
     std::printf("result spins=%d gaps=%lld median_dev=%.3f mean_abs_dev=%.3f max_abs_dev=%.3f"
-                " own_gaps=%lld own_median_dev=%.3f own_max_abs_dev=%.3f max_wait=%.3f\n",
+                " own_gaps=%lld own_median_dev=%.3f own_max_abs_dev=%.3f max_wait=%.3f"
+                " cpu_ticks=%lld cpu_median=%.3f cpu_p99=%.3f cpu_max=%.3f paint_median=%.3f scale=%g\n",
                 tally.spins, static_cast<long long>(all.count), all.medianDev, all.meanAbsDev, all.maxAbsDev,
-                static_cast<long long>(own.count), own.medianDev, own.maxAbsDev, maxWaitMs);
+                static_cast<long long>(own.count), own.medianDev, own.maxAbsDev, maxWaitMs,
+                static_cast<long long>(pictureMs.size()), median(pictureMs), percentile(pictureMs, 99),
+                percentile(pictureMs, 100), median(paintMs), app.devicePixelRatio());
     return 0;
 }

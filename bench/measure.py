@@ -7,8 +7,8 @@ something runs in turn with it, A B A B ..., so a busy machine weighs on both al
   bench/measure.py --build DIR [--runs N] [--startups N] [--spins N] [--games N]
                    [--only STAGE,...] [--json FILE]
 
-Stages: x (start-up to the window mapped, memory, idle; Xvfb), offscreen, drum,
-tour, sim.
+Stages: x (start-up to the window mapped, memory at scale 1 and 2, idle; Xvfb),
+offscreen, drum (at scale 2: its pace and what a picture costs), tour, sim.
 """
 
 import argparse
@@ -31,12 +31,17 @@ MIB = 1024 * 1024
 
 # The budgets, in one place so the table and the verdicts agree.
 STARTUP_RATIO = 2.0
-RSS_EXTRA_MIB = 12
+RSS_EXTRA_MIB = 9.5
 IDLE_CPU_MS = 0
 IDLE_SWITCHES = 2
 DRUM_MEDIAN_MS = 5
 DRUM_MAX_MS = 15
+DRUM_PICTURE_MEDIAN_MS = 2
+DRUM_PICTURE_P99_MS = 5
 TOUR_RATIO = 1.3
+
+# The drum is timed where its pictures are largest: four times the pixels.
+DRUM_SCALE = '2'
 
 AFTER_MAP_MEMORY_S = 2.0
 # Timer1 starts with the window and hands the turn over on its third tick.
@@ -264,10 +269,10 @@ def stop(proc):
             proc.wait()
 
 
-def x_round(x, cmd, env, full=True):
+def x_round(x, cmd, env, full=True, idle=True):
     """One start of a program under Xvfb: start-up to the window mapped, memory two
     seconds later, then ten seconds of idling once the turn cycle has handed over.
-    Not full: the start-up alone."""
+    Not full: the start-up alone; not idle: no idling."""
     x.drain()
     t0 = time.monotonic_ns()
     env = dict(env, DISPLAY=x.name, QT_QPA_PLATFORM='xcb', VERTIGRAD_BENCH_T0_NS=str(t0))
@@ -280,6 +285,8 @@ def x_round(x, cmd, env, full=True):
         sleep_until(mapped_ns + int(AFTER_MAP_MEMORY_S * 1e9))
         memory = smaps_rollup(proc.pid)
         memory['by_kind'] = smaps_by_kind(proc.pid, os.path.realpath(cmd[0]))
+        if not idle:
+            return {'startup_ms': (mapped_ns - t0) / 1e6, 'size': [geometry.width, geometry.height], **memory}
         sleep_until(max(t0 + int(IDLE_FROM_START_S * 1e9), mapped_ns + int(3.5e9)))
         before = activity(proc.pid)
         time.sleep(IDLE_SPAN_S)
@@ -350,14 +357,17 @@ def stage_x(args, bins, env, x, results):
         for name, cmd in (('game', game), ('bare', bare)):
             results['x_startups'][name].append(x_round(x, cmd, env, full=False)['startup_ms'])
     log(f'  x start-ups: {len(results["x_startups"]["game"])} each')
+    # Memory at twice the density, against the bare window at twice the density too.
+    results['x_scale2'] = {'game': [], 'bare': []}
+    for r in range(args.runs):
+        for name, cmd in (('game', game), ('bare', bare)):
+            out = x_round(x, cmd, dict(env, QT_SCALE_FACTOR='2'), idle=False)
+            results['x_scale2'][name].append(out)
+            log(f'  x scale 2 {name} {r + 1}/{args.runs}: rss {out["rss"] / MIB:.1f} MiB')
     # Where the game's start-up goes under X: the same start-up, marked step by step.
-    # The pictures decoded in a step of their own, to part their cost from the widgets'.
     results['x_steps'] = []
-    results['x_steps_pictures_first'] = []
     for _ in range(args.runs):
         results['x_steps'].append(shown_round([bins['startup']], env, 'xcb', x)['steps'])
-        results['x_steps_pictures_first'].append(
-            shown_round([bins['startup']], env, 'xcb', x, ['--pictures-first'])['steps'])
 
 
 def stage_offscreen(args, bins, env, results):
@@ -372,12 +382,12 @@ def stage_offscreen(args, bins, env, results):
 
 def stage_drum(args, bins, env, x, results):
     x.drain()
-    env = dict(env, DISPLAY=x.name, QT_QPA_PLATFORM='xcb')
+    env = dict(env, DISPLAY=x.name, QT_QPA_PLATFORM='xcb', QT_SCALE_FACTOR=DRUM_SCALE)
     out = run_checked([bins['drum'], '--spins', str(args.spins), '--seed', '1', '--ticks', '--slow-events', '3'],
                       env=env, timeout=3600)
     with open(os.path.join(args.build, 'bench-drum-ticks.txt'), 'w') as f:
         f.write(out)
-    summary = '\n'.join(line for line in out.splitlines() if not line.startswith(('tick ', 'event ')))
+    summary = '\n'.join(line for line in out.splitlines() if not line.startswith(('tick ', 'event ', 'cpu ')))
     log('  ' + summary.replace('\n', '\n  '))
     # The worst gaps, each with whatever the event loop was busy with while it ran.
     ticks = [[float(v) for v in line.split()[1:]] for line in out.splitlines() if line.startswith('tick ')]
@@ -436,8 +446,8 @@ def table(results, args):
     if 'x' in results:
         g, b = results['x']['game'], results['x']['bare']
         for r in g:
-            if r['size'] != [894, 527]:
-                log(f'warning: the game\'s window was mapped at {r["size"]}, not 894 x 527')
+            if r['size'] != b[0]['size']:
+                log(f'warning: the game\'s window was mapped at {r["size"]}, the bare one at {b[0]["size"]}')
         gs = results['x_startups']['game']
         bs = results['x_startups']['bare']
         ratio = statistics.median(gs) / statistics.median(bs)
@@ -448,6 +458,10 @@ def table(results, args):
         extra = statistics.median(grss) - statistics.median(brss)
         add(f'| RSS 2 s after mapping (MiB) | {fmt(grss)} | {fmt(brss)} | +{extra:.1f} MiB |'
             f' ≤ +{RSS_EXTRA_MIB} MiB | {verdict(extra <= RSS_EXTRA_MIB)} |')
+        g2 = [r['rss'] / MIB for r in results['x_scale2']['game']]
+        b2 = [r['rss'] / MIB for r in results['x_scale2']['bare']]
+        add(f'| RSS 2 s after mapping, scale 2 (MiB) | {fmt(g2)} | {fmt(b2)} |'
+            f' +{statistics.median(g2) - statistics.median(b2):.1f} MiB | – | |')
         gpss = [r['pss'] / MIB for r in g]
         bpss = [r['pss'] / MIB for r in b]
         add(f'| PSS 2 s after mapping (MiB) | {fmt(gpss)} | {fmt(bpss)} |'
@@ -473,6 +487,10 @@ def table(results, args):
             f' ×{statistics.median(gs) / statistics.median(bs):.2f} | – | |')
     if 'drum' in results:
         d = results['drum']
+        add(f'| drum, scale {DRUM_SCALE}: making and showing a picture, CPU of the tick and the repaint after it,'
+            f' {int(d["cpu_ticks"])} ticks: median / 99th percentile (ms) | {d["cpu_median"]:.2f} / {d["cpu_p99"]:.2f}'
+            f' (max {d["cpu_max"]:.2f}) | | | ≤ {DRUM_PICTURE_MEDIAN_MS} / ≤ {DRUM_PICTURE_P99_MS} |'
+            f' {verdict(d["cpu_median"] <= DRUM_PICTURE_MEDIAN_MS and d["cpu_p99"] <= DRUM_PICTURE_P99_MS)} |')
         add(f'| drum: tick vs interval in force, median (ms) | {d["median_dev"]:+.2f} | | |'
             f' ±{DRUM_MEDIAN_MS} | {verdict(abs(d["median_dev"]) <= DRUM_MEDIAN_MS)} |')
         add(f'| drum: mean / max deviation, {int(d["spins"])} spins, {int(d["gaps"])} gaps (ms) |'
@@ -510,6 +528,8 @@ def table(results, args):
 def stage_pictures(args, bins, env, results):
     """What each picture costs to unpack, as the store does it."""
     results['pictures'] = {'store': run_checked([bins['pictures'], '--rounds', '7'],
+                                                env=dict(env, QT_QPA_PLATFORM='offscreen')),
+                           'sharp': run_checked([bins['pictures'], '--rounds', '7', '--sharp'],
                                                 env=dict(env, QT_QPA_PLATFORM='offscreen'))}
 
 
@@ -531,8 +551,7 @@ def memory_table(results):
 
 def steps_table(results):
     lines = []
-    for key, title in (('x_steps', 'xcb (Xvfb)'), ('x_steps_pictures_first', 'xcb, pictures decoded first'),
-                       ('offscreen', 'offscreen')):
+    for key, title in (('x_steps', 'xcb (Xvfb)'), ('offscreen', 'offscreen')):
         if key not in results:
             continue
         runs = results[key] if key.startswith('x_steps') else [r['steps'] for r in results[key]['game']]
@@ -618,10 +637,11 @@ def main():
         print('\nWhere the game\'s resident memory goes, by mapping (medians):\n')
         print(memory)
     if 'pictures' in results:
-        print('\nWhat the pictures cost to unpack (vertigrad-bench-pictures, offscreen, 1x):\n')
-        print('```')
-        print(results['pictures']['store'].rstrip())
-        print('```')
+        for key, scale in (('store', '1x'), ('sharp', '@2x')):
+            print(f'\nWhat the pictures cost to unpack (vertigrad-bench-pictures, offscreen, {scale}):\n')
+            print('```')
+            print(results['pictures'][key].rstrip())
+            print('```')
     if args.json:
         with open(args.json, 'w') as f:
             json.dump(results, f, indent=1, default=str)

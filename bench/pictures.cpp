@@ -1,11 +1,13 @@
-// What each of the window's pictures costs to unpack at start-up, in time and in
-// memory, grouped as PictureStore holds them: to tell which of them to unpack later,
-// keep smaller, or leave out.
+// What each of the window's pictures costs to unpack, in time and in memory, grouped
+// as PictureStore holds them: to tell which of them to unpack later, keep smaller, or
+// leave out. The store unpacks the background, the host and the icons at start-up,
+// and a drum picture each time the drum shows it (its line is all 16 of them).
 //
-//   vertigrad-bench-pictures [--rounds R]
+//   vertigrad-bench-pictures [--rounds R] [--sharp]
 //
-// Unpacks every 1x picture the store loads, R times each, and keeps the first of
-// each so the resident size grows as the store's does.
+// Unpacks every picture the store loads, R times each, and keeps the first of each
+// so the resident size grows as it would if the store held them all. --sharp: the
+// @2x pictures, as a high-density screen has them.
 #include "benchclock.h"
 #include "picturelist.h"
 #include "pictures.h"
@@ -38,6 +40,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const qsizetype at = app.arguments().indexOf(QStringLiteral("--rounds"));
     const int rounds = at > 0 ? std::max(1, app.arguments().value(at + 1).toInt()) : 5;
+    const bool sharp = app.arguments().contains(QStringLiteral("--sharp"));
     initPictures();
 
     // Grouped by what the name says they are: the drum's frames, the host's mouths...
@@ -48,7 +51,7 @@ int main(int argc, char *argv[])
         const QString kind = picture.name.section(u'-', 0, 0);
         if (groups.isEmpty() || groups.last().name != kind)
             groups.append({kind, {}});
-        groups.last().files.append(Pictures::resourcePath(picture.name));
+        groups.last().files.append(Pictures::resourcePath(picture.name, sharp && picture.hasSharp()));
     }
 
     QList<QPixmap> kept;

@@ -2,17 +2,15 @@
 // a slow start can be pinned on the loader, QApplication, the pictures, the word
 // base or the first paint.
 //
-//   vertigrad-bench-startup [--exit-when-shown] [--pictures-first]
+//   vertigrad-bench-startup [--exit-when-shown]
 //
 // Prints "step NAME MS RSS_KIB" for every step, counted from the start of the process
 // (see benchclock.h), once the window's first paint is done. With --exit-when-shown
-// it then leaves; without, it plays on like the game. --pictures-first decodes the
-// pictures in a step of their own before the window (which then finds them in
-// QPixmapCache), to part their cost from the widgets'. Run it from the project root,
-// as the game is, so the shipped word base is found.
+// it then leaves; without, it plays on like the game. What the pictures cost on their
+// own, vertigrad-bench-pictures tells. Run it from the project root, as the game is,
+// so the shipped word base is found.
 #include "benchclock.h"
 
-#include "picturestore.h"
 #include "startup.h"
 #include "studio.h"
 
@@ -20,8 +18,6 @@
 #include <QEvent>
 #include <QRandomGenerator>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -64,18 +60,11 @@ int main(int argc, char *argv[])
 {
     BenchClock clock;
     clock.mark("main");
-    Studio::beforeApplication();
-    clock.mark("Studio::beforeApplication");
     QApplication app(argc, argv);
     clock.mark("QApplication");
     Startup::prepare(app);
     clock.mark("Startup::prepare");
 
-    std::unique_ptr<PictureStore> picturesFirst;
-    if (app.arguments().contains(QStringLiteral("--pictures-first"))) {
-        picturesFirst = std::make_unique<PictureStore>();
-        clock.mark("PictureStore");
-    }
     Studio studio(Startup::wordBase(), QRandomGenerator::system()->generate());
     clock.mark("Studio");
 

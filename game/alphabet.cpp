@@ -6,17 +6,9 @@ namespace Alphabet {
 namespace {
 
 constexpr std::array<Letter, Size> Letters = {{
-    {u'А', "LetterA", u'А'},   {u'Б', "LetterB", u'Б'},   {u'В', "LetterV", u'В'},
-    {u'Г', "LetterG", u'Г'},   {u'Д', "LetterD", u'Д'},   {u'Е', "LetterE", u'Е'},
-    {u'Ж', "LetterZh", u'Ж'},  {u'З', "LetterZ", u'З'},   {u'И', "LetterI", u'И'},
-    {u'Й', "LetterIkr", u'й'}, {u'К', "LetterK", u'К'},   {u'Л', "LetterL", u'Л'},
-    {u'М', "LetterM", u'М'},   {u'Н', "LetterN", u'Н'},   {u'О', "LetterO", u'О'},
-    {u'П', "LetterP", u'П'},   {u'Р', "LetterR", u'Р'},   {u'С', "LetterS", u'С'},
-    {u'Т', "LetterT", u'Т'},   {u'У', "LetterU", u'У'},   {u'Ф', "LetterF", u'Ф'},
-    {u'Х', "LetterH", u'Х'},   {u'Ц', "LetterC", u'Ц'},   {u'Ч', "LetterCh", u'Ч'},
-    {u'Ш', "LetterSh", u'Ш'},  {u'Щ', "LetterSch", u'Щ'}, {u'Ъ', "LetterTZ", u'Ъ'},
-    {u'Ы', "LetterY", u'Ы'},   {u'Ь', "LetterMZ", u'Ь'},  {u'Э', "LetterYe", u'Э'},
-    {u'Ю', "LetterYu", u'Ю'},  {u'Я', "LetterYa", u'Я'},
+    {u'А'}, {u'Б'}, {u'В'}, {u'Г'}, {u'Д'}, {u'Е'}, {u'Ж'}, {u'З'}, {u'И'}, {u'Й'}, {u'К'},
+    {u'Л'}, {u'М'}, {u'Н'}, {u'О'}, {u'П'}, {u'Р'}, {u'С'}, {u'Т'}, {u'У'}, {u'Ф'}, {u'Х'},
+    {u'Ц'}, {u'Ч'}, {u'Ш'}, {u'Щ'}, {u'Ъ'}, {u'Ы'}, {u'Ь'}, {u'Э'}, {u'Ю'}, {u'Я'},
 }};
 
 // The capitals are contiguous in Unicode (U+0410..U+042F); Ё (U+0401) lies outside.

@@ -9,9 +9,7 @@ namespace Alphabet {
 constexpr int Size = 32;
 
 struct Letter {
-    char16_t capital;       // the letter the button names and the board holds
-    const char *buttonName; // object name of its panel button
-    char16_t face;          // what the button shows (only Й differs: "й")
+    char16_t capital; // the letter the button names and the board holds
 };
 
 const Letter &letter(int index);

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "controls.h"
+
 #include <QChar>
 #include <QStringView>
 
 #include <array>
 
-// The 14 cells of the scoreboard. A cell of the word is closed (black) until its
-// letter is named; cells beyond the word are blank (white, no letter).
+// The 14 cells of the scoreboard, one under each of the window's. A cell of the word
+// is closed (black) until its letter is named; cells beyond the word are blank (white,
+// no letter).
 class Board
 {
 public:
-    static constexpr int Size = 14;
+    static constexpr int Size = Controls::CellCount;
 
     struct Cell {
         QChar letter; // null for a blank cell

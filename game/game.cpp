@@ -12,7 +12,7 @@ Game::Game(Screen &screen, WordBase &base, quint32 seed)
     , m_base(base)
     , m_rng(seed)
 {
-    for (Control timer : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
+    for (Control timer : Controls::Timers) {
         const Controls::TimerDesign design = Controls::timerDesign(timer);
         timerState(timer) = {design.enabled, design.intervalMs};
     }

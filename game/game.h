@@ -99,12 +99,12 @@ private:
     void endWithMessage(Ending ending);
     int draw(int n); // 1..n, each equally likely
 
-    TimerState &timerState(Control timer) { return m_timers[int(timer) - int(Control::Timer1)]; }
-    const TimerState &timerState(Control timer) const { return m_timers[int(timer) - int(Control::Timer1)]; }
+    TimerState &timerState(Control timer) { return m_timers[Controls::timerSlot(timer)]; }
+    const TimerState &timerState(Control timer) const { return m_timers[Controls::timerSlot(timer)]; }
 
     Screen &m_screen;
     WordBase &m_base;
     Random m_rng;
     GameState m_state;
-    std::array<TimerState, 3> m_timers;
+    std::array<TimerState, Controls::TimerCount> m_timers;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alphabet.h"
 #include "board.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ public:
     friend bool operator==(const LetterFlags &, const LetterFlags &) = default;
 
 private:
-    std::array<bool, 32> m_flags{};
+    std::array<bool, Alphabet::Size> m_flags{};
 };
 
 // What the human may do now. Every window event but a cell click, the double-click

@@ -2,7 +2,7 @@
 
 Timeline::Timeline()
 {
-    for (Control timer : Timers) {
+    for (Control timer : Controls::Timers) {
         const Controls::TimerDesign design = Controls::timerDesign(timer);
         slot(timer) = {design.enabled, design.intervalMs, m_now + design.intervalMs};
     }
@@ -32,7 +32,7 @@ void Timeline::setRemaining(Control timer, qint64 ms)
 std::optional<Control> Timeline::advanceToNext(qint64 until)
 {
     std::optional<Control> next;
-    for (Control timer : Timers) {
+    for (Control timer : Controls::Timers) {
         const Timer &t = slot(timer);
         if (t.on && t.due <= until && (!next || t.due < slot(*next).due))
             next = timer;

@@ -7,8 +7,8 @@
 
 // The game's three timers on a clock of their own: which runs, its interval, and when
 // it ticks next. The tests' fake screen plays whole games on one; the window plays on
-// one while the player hurries. Ticks due at the same moment come Timer1, BarRotate,
-// OrvoTalk.
+// one while the player hurries. Ticks due at the same moment come in the order of
+// Controls::Timers.
 class Timeline
 {
 public:
@@ -44,11 +44,9 @@ private:
         int intervalMs = 0;
         qint64 due = 0;
     };
-    static constexpr std::array<Control, 3> Timers = {Control::Timer1, Control::BarRotate, Control::OrvoTalk};
+    Timer &slot(Control timer) { return m_timers[Controls::timerSlot(timer)]; }
+    const Timer &slot(Control timer) const { return m_timers[Controls::timerSlot(timer)]; }
 
-    Timer &slot(Control timer) { return m_timers[int(timer) - int(Control::Timer1)]; }
-    const Timer &slot(Control timer) const { return m_timers[int(timer) - int(Control::Timer1)]; }
-
-    std::array<Timer, 3> m_timers;
+    std::array<Timer, Controls::TimerCount> m_timers;
     qint64 m_now = 0;
 };

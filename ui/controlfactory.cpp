@@ -4,6 +4,7 @@
 #include "classicbutton.h"
 #include "clicklabel.h"
 #include "controltable.h"
+#include "picturebox.h"
 #include "studiolook.h"
 
 #include <QGroupBox>
@@ -20,7 +21,7 @@ using ControlTable::Colour;
 using ControlTable::Entry;
 using ControlTable::Kind;
 
-QWidget *make(const Entry &entry, QWidget *parent)
+QWidget *make(const Entry &entry, QWidget *parent, const PictureStore &pictures)
 {
     switch (entry.kind) {
     case Kind::Button:
@@ -39,11 +40,11 @@ QWidget *make(const Entry &entry, QWidget *parent)
     }
     case Kind::Frame:
         return new QGroupBox(entry.caption, parent);
-    case Kind::PictureBox: {
-        auto *box = new QLabel(parent);
-        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return box;
-    }
+    case Kind::PictureBox:
+        return new PictureBox(pictures, parent);
+    case Kind::Form:
+    case Kind::StoredPicture:
+    case Kind::Timer: break; // no widget of its own
     }
     return nullptr;
 }
@@ -64,13 +65,15 @@ void setTabOrder(const Widgets &widgets)
 
 } // namespace
 
-Widgets buildWidgets(QWidget *form)
+Widgets buildWidgets(QWidget *form, const PictureStore &pictures)
 {
     Widgets widgets{};
     widgets[int(Control::Form1)] = form;
     for (const Entry &entry : ControlTable::entries()) {
-        QWidget *w = make(entry, widgets[int(entry.parent)]);
-        w->setObjectName(Controls::name(entry.id));
+        if (!ControlTable::isChildWidget(entry.kind))
+            continue;
+        QWidget *w = make(entry, widgets[int(entry.parent)], pictures);
+        w->setObjectName(entry.name);
         w->setGeometry(entry.rect);
         w->setFont(StudioLook::fontOf(entry.font));
         if (entry.back != Colour::None)
@@ -91,17 +94,18 @@ Widgets buildWidgets(QWidget *form)
 Timers buildTimers(QObject *owner)
 {
     Timers timers{};
-    for (Control id : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
+    for (const Entry &entry : ControlTable::entries()) {
+        if (entry.kind != Kind::Timer)
+            continue;
         auto *timer = new QTimer(owner);
-        timer->setObjectName(Controls::name(id));
-        const Controls::TimerDesign design = Controls::timerDesign(id);
-        timer->setInterval(design.intervalMs);
+        timer->setObjectName(entry.name);
+        timer->setInterval(entry.timer.intervalMs);
         // The drum's slowing down is its look: keep its steps exact.
-        if (id == Control::BarRotate)
+        if (entry.id == Control::BarRotate)
             timer->setTimerType(Qt::PreciseTimer);
-        if (design.enabled)
+        if (entry.timer.enabled)
             timer->start();
-        timers[int(id) - int(Control::Timer1)] = timer;
+        timers[Controls::timerSlot(entry.id)] = timer;
     }
     return timers;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+class PictureStore;
 class QObject;
 class QTimer;
 class QWidget;
@@ -14,13 +15,14 @@ class QWidget;
 namespace ControlFactory {
 
 using Widgets = std::array<QWidget *, int(Control::Count)>;
-using Timers = std::array<QTimer *, 3>; // Timer1, BarRotate, OrvoTalk
+using Timers = std::array<QTimer *, Controls::TimerCount>; // from Timer1 on
 
 // Every widget of the table, on form; Form1's slot holds form itself, the stored
-// pictures' slots stay empty (they are no widgets).
-Widgets buildWidgets(QWidget *form);
+// pictures' and the timers' slots stay empty (they are no widgets). The picture
+// boxes show what pictures stores.
+Widgets buildWidgets(QWidget *form, const PictureStore &pictures);
 
-// The three timers as the design has them at start, children of owner.
+// The timers as the design has them at start, children of owner.
 Timers buildTimers(QObject *owner);
 
 } // namespace ControlFactory

@@ -6,7 +6,6 @@
 
 int main(int argc, char *argv[])
 {
-    Studio::beforeApplication();
     QApplication app(argc, argv);
     Startup::prepare(app);
 

@@ -8,6 +8,7 @@
 #include "controltable.h"
 #include "game.h"
 #include "keyboardplay.h"
+#include "picturebox.h"
 #include "picturestore.h"
 #include "studiolook.h"
 #include "texts.h"
@@ -59,14 +60,14 @@ MainWindow::MainWindow(Game &game)
     setFixedSize(ControlTable::ClientSize);
     setFont(StudioLook::fontOf(ControlTable::Font::Default));
     setPalette(StudioLook::consolePalette());
-    m_widgets = ControlFactory::buildWidgets(this);
+    m_pictures = new PictureStore(this);
+    m_widgets = ControlFactory::buildWidgets(this, *m_pictures);
     m_timers = ControlFactory::buildTimers(this);
     connectEvents();
     m_keyboard = new KeyboardPlay(*this, m_game);
-    m_pictures = new PictureStore(this);
     setWindowIcon(m_pictures->icon());
     // Picture1 shows the host with his mouth closed from the start.
-    label(Control::Picture1)->setPixmap(m_pictures->stored(Controls::MouthClosedPicture));
+    pictureBox(Control::Picture1)->setPicture(Controls::MouthClosedPicture);
 }
 
 MainWindow::~MainWindow() = default;
@@ -92,9 +93,9 @@ void MainWindow::connectEvents()
         if (n == 1)
             connect(cell, &ClickLabel::doubleClicked, this, [this] { m_game.Label1_DblClick(); });
     }
-    for (Control t : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
+    for (Control t : Controls::Timers) {
         QTimer *qtimer = timer(t);
-        int &interval = m_intervals[int(t) - int(Control::Timer1)];
+        int &interval = m_intervals[Controls::timerSlot(t)];
         interval = qtimer->interval();
         connect(qtimer, &QTimer::timeout, this, [this, t, qtimer, &interval] {
             if (qtimer->interval() != interval)
@@ -126,10 +127,10 @@ void MainWindow::hurry()
     if (m_closed || m_hurrying || m_game.waitsForHuman())
         return;
     Timeline clock;
-    for (Control t : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
+    for (Control t : Controls::Timers) {
         QTimer *qtimer = timer(t);
         clock.switchOn(t, false);
-        clock.setInterval(t, m_intervals[int(t) - int(Control::Timer1)]);
+        clock.setInterval(t, m_intervals[Controls::timerSlot(t)]);
         if (qtimer->isActive()) {
             clock.switchOn(t, true);
             clock.setRemaining(t, qtimer->remainingTime());
@@ -142,7 +143,7 @@ void MainWindow::hurry()
     m_hurrying = nullptr;
     if (m_closed)
         return;
-    for (Control t : {Control::Timer1, Control::BarRotate, Control::OrvoTalk}) {
+    for (Control t : Controls::Timers) {
         if (clock.isOn(t))
             timer(t)->start(int(qMax<qint64>(0, clock.remaining(t))));
     }
@@ -150,12 +151,22 @@ void MainWindow::hurry()
 
 QTimer *MainWindow::timer(Control t) const
 {
-    return m_timers[int(t) - int(Control::Timer1)];
+    return m_timers[Controls::timerSlot(t)];
 }
 
-const QPixmap &MainWindow::storedPicture(Control picture) const
+QImage MainWindow::storedPicture(Control picture) const
 {
     return m_pictures->stored(picture);
+}
+
+Control MainWindow::shownPicture(Control box) const
+{
+    return pictureBox(box)->picture();
+}
+
+PictureBox *MainWindow::pictureBox(Control box) const
+{
+    return static_cast<PictureBox *>(m_widgets[int(box)]);
 }
 
 QLabel *MainWindow::label(Control c) const
@@ -249,16 +260,17 @@ void MainWindow::setTimerOn(Control t, bool on)
 
 void MainWindow::setTimerInterval(Control t, int ms)
 {
-    m_intervals[int(t) - int(Control::Timer1)] = ms;
+    m_intervals[Controls::timerSlot(t)] = ms;
     if (m_hurrying)
         m_hurrying->setInterval(t, ms);
     // A stopped timer keeps it for when it is switched on.
     timer(t)->setInterval(ms);
 }
 
+// Only the box's next paint unpacks the picture: a run of steps costs the last.
 void MainWindow::setPicture(Control box, Control stored)
 {
-    label(box)->setPixmap(m_pictures->stored(stored));
+    pictureBox(box)->setPicture(stored);
 }
 
 void MainWindow::messageBox(const QString &text)

@@ -9,10 +9,11 @@
 
 class Game;
 class KeyboardPlay;
+class PictureBox;
 class Timeline;
 class PictureStore;
+class QImage;
 class QLabel;
-class QPixmap;
 class QTimer;
 
 // Form1: the studio window. It shows what its game sets through Screen, and hands
@@ -28,7 +29,8 @@ public:
 
     QWidget *control(Control c) const { return m_widgets[int(c)]; }
     QTimer *timer(Control t) const;
-    const QPixmap &storedPicture(Control picture) const; // Picture2..Picture19
+    QImage storedPicture(Control picture) const; // Picture2..Picture19
+    Control shownPicture(Control box) const;     // Baraban, Picture1: the stored picture it shows
 
     // Screen
     void setCaption(Control label, const QString &text) override;
@@ -64,6 +66,7 @@ private:
 
     void connectEvents();
     QLabel *label(Control c) const;
+    PictureBox *pictureBox(Control box) const;
     void refreshAccessibleName(Control c);
     // Puts the theme in the middle of the window's outer width as it is now.
     void centreTheme();
@@ -78,7 +81,7 @@ private:
     int m_themeCentredOn = 0;
     // The intervals the rules set; a timer restarted after a hurry ticks first after
     // what it had left, then at its interval again.
-    std::array<int, 3> m_intervals{};
+    std::array<int, Controls::TimerCount> m_intervals{};
     // While the player hurries, the game's timers run on this clock instead.
     Timeline *m_hurrying = nullptr;
     bool m_boxOpenedWhileHurrying = false;

@@ -1,34 +1,31 @@
 #include "picturestore.h"
 
+#include "controltable.h"
 #include "picturelist.h"
 #include "pictures.h"
-#include "pictureunpacker.h"
 #include "rawpicture.h"
 
 #include <QGuiApplication>
 
 namespace {
 
-// A picture from the resource: the @2x one on a high-density screen, else the one
-// the unpacker has ready, if it was started. The unpacked one is taken either way, so
-// a high-density screen does not keep the 1x pixels it never shows.
-QPixmap loadPicture(const Pictures::Picture &picture)
+// The density of the pictures for this screen: the @2x ones on a high-density screen.
+qreal ratioFor(const Pictures::Picture &picture)
 {
-    const QString plain = Pictures::resourcePath(picture.name);
-    QImage unpacked = PictureUnpacker::take(plain);
-    if (picture.hasSharp() && qApp->devicePixelRatio() > 1.0) {
-        QImage sharp = RawPicture::load(Pictures::resourcePath(picture.name, true));
-        if (!sharp.isNull()) {
-            sharp.setDevicePixelRatio(2.0);
-            return QPixmap::fromImage(std::move(sharp));
-        }
-    }
-    return QPixmap::fromImage(unpacked.isNull() ? RawPicture::load(plain) : std::move(unpacked));
+    return picture.hasSharp() && qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0;
 }
 
-int slot(Control picture)
+QImage unpack(const QString &resource, qreal ratio)
 {
-    return int(picture) - int(Control::Picture2);
+    QImage image = RawPicture::load(resource);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QPixmap unpackPixmap(const Pictures::Picture &picture)
+{
+    const qreal ratio = ratioFor(picture);
+    return QPixmap::fromImage(unpack(Pictures::resourcePath(picture.name, ratio > 1), ratio));
 }
 
 } // namespace
@@ -37,24 +34,40 @@ PictureStore::PictureStore(QObject *parent)
     : QObject(parent)
 {
     initPictures();
-    for (int n = 2; n <= 19; ++n) {
+    for (const ControlTable::Entry &entry : ControlTable::entries()) {
+        if (entry.kind != ControlTable::Kind::StoredPicture)
+            continue;
         auto *stored = new StoredPicture;
         stored->setParent(this);
-        stored->setObjectName(Controls::name(Controls::picture(n)));
-        m_stored[n - 2] = stored;
+        stored->setObjectName(entry.name);
+        m_stored[int(entry.id) - int(Control::Picture2)] = stored;
     }
     for (const Pictures::Picture &picture : Pictures::all()) {
         switch (picture.use) {
-        case Pictures::Use::Background: m_background = loadPicture(picture); break;
-        case Pictures::Use::Stored: m_stored[slot(picture.control)]->pixmap = loadPicture(picture); break;
-        case Pictures::Use::WindowIcon: m_icon.addPixmap(loadPicture(picture)); break;
+        case Pictures::Use::Background: m_background = unpackPixmap(picture); break;
+        case Pictures::Use::Stored: {
+            StoredPicture &stored = slot(picture.control);
+            stored.ratio = ratioFor(picture);
+            stored.resource = Pictures::resourcePath(picture.name, stored.ratio > 1);
+            if (!picture.unpackedWhenShown())
+                stored.held = unpack(stored.resource, stored.ratio);
+            break;
+        }
+        case Pictures::Use::WindowIcon: m_icon.addPixmap(unpackPixmap(picture)); break;
         case Pictures::Use::DesktopIcon: break; // the desktop takes it from the icon theme
         }
     }
 }
 
-const QPixmap &PictureStore::stored(Control picture) const
+PictureStore::StoredPicture &PictureStore::slot(Control picture) const
 {
-    Q_ASSERT(slot(picture) >= 0 && slot(picture) < Controls::StoredPictureCount);
-    return m_stored[slot(picture)]->pixmap;
+    const int n = int(picture) - int(Control::Picture2);
+    Q_ASSERT(n >= 0 && n < Controls::StoredPictureCount);
+    return *m_stored[n];
+}
+
+QImage PictureStore::stored(Control picture) const
+{
+    const StoredPicture &s = slot(picture);
+    return s.held.isNull() ? unpack(s.resource, s.ratio) : s.held;
 }

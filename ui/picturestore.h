@@ -3,15 +3,17 @@
 #include "controls.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 
 #include <array>
 
-// The window's pictures, decoded once before the window is shown: the background,
-// the icon, and the 18 stored pictures Picture2..Picture19 (the 16 drum frames and
-// the host with his mouth open and closed). A drum step or a mouth movement only
-// hands over a ready pixmap.
+// The window's pictures: the background, the icon, and the stored pictures
+// Picture2..Picture19 (the 16 drum pictures and the host with his mouth open and
+// closed). The background, the icon and the host are unpacked before the window is
+// shown; a drum picture is unpacked only when a box shows it (Pictures::Picture::
+// unpackedWhenShown), so the window never holds more than the one on show.
 class PictureStore : public QObject
 {
     Q_OBJECT
@@ -20,14 +22,19 @@ public:
 
     const QPixmap &background() const { return m_background; }
     const QIcon &icon() const { return m_icon; }
-    const QPixmap &stored(Control picture) const; // Picture2..Picture19
+    // Picture2..Picture19; a drum picture is unpacked anew on every call.
+    QImage stored(Control picture) const;
 
 private:
-    QPixmap m_background;
-    QIcon m_icon;
     // Named objects, children of the store, so each keeps its control name.
     struct StoredPicture : QObject {
-        QPixmap pixmap;
+        QString resource; // where the program carries it for this screen
+        qreal ratio = 1;  // its pixels' density: 2 for an @2x picture
+        QImage held;      // null for one unpacked when shown
     };
+    StoredPicture &slot(Control picture) const;
+
+    QPixmap m_background;
+    QIcon m_icon;
     std::array<StoredPicture *, Controls::StoredPictureCount> m_stored{};
 };

@@ -1,7 +1,5 @@
 #include "studio.h"
 
-#include "pictureunpacker.h"
-
 #include <QAccessibleWidget>
 #include <QScreen>
 
@@ -10,11 +8,15 @@
 namespace {
 
 // A plain widget is a filler to assistive technology; the studio is the program's
-// window (an AT-SPI frame), announced by its title.
+// window (an AT-SPI frame), announced by its title, and a picture box a picture.
 QAccessibleInterface *studioAccessible(const QString &className, QObject *object)
 {
-    if (className == u"MainWindow" && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == u"MainWindow")
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (className == u"PictureBox")
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
 
@@ -25,11 +27,6 @@ Studio::AccessibleRole::AccessibleRole()
     static bool installed = false;
     if (!std::exchange(installed, true))
         QAccessible::installFactory(studioAccessible);
-}
-
-void Studio::beforeApplication()
-{
-    PictureUnpacker::start();
 }
 
 Studio::Studio(WordBase base, quint32 seed)

@@ -13,10 +13,6 @@
 class Studio
 {
 public:
-    // What the process does before its QApplication exists: the pictures unpack on
-    // a worker while the platform connects.
-    static void beforeApplication();
-
     Studio(WordBase base, quint32 seed);
 
     // A test may watch every call the game makes on the window: the game then speaks

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sectors.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -13,7 +15,7 @@ class QPainter;
 // cannot disagree with the rules.
 namespace Drum {
 
-constexpr int PictureCount = 16;
+constexpr int PictureCount = Sectors::Count;
 constexpr QSize PictureSize{224, 186};
 
 // The drum's top face as seen: an ellipse, in logical pixels of a picture.

@@ -24,9 +24,6 @@ namespace {
 
 using Pictures::Picture;
 
-// Where the window shows the drum; its pictures carry this piece of the floor behind them.
-constexpr QPoint DrumBoxPosition(280, 248);
-
 // The drawing every other icon size is made from.
 const QString IconDrawing = QStringLiteral("icon.svg");
 
@@ -68,7 +65,7 @@ public:
                 if (image.isNull() || svgComplained)
                     return fail(QStringLiteral("cannot draw %1").arg(picture.name));
                 if (picture.use == Pictures::Use::Background)
-                    floor = drumFloor(image, ratio);
+                    floor = Pictures::drumFloor(image, ratio);
                 const QString png = picture.isIcon()
                     ? iconFile(picture.size)
                     : picture.name + (isSharp ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
@@ -106,13 +103,6 @@ private:
         if (document.isEmpty())
             return {};
         return SvgPicture::render(layers, document, qreal(picture.size.width()) / document.width());
-    }
-
-    static QImage drumFloor(const QImage &background, qreal ratio)
-    {
-        QImage floor = background.copy(QRect(DrumBoxPosition * ratio, Drum::PictureSize * ratio));
-        floor.setDevicePixelRatio(ratio); // drawn in logical pixels, like the drum
-        return floor;
     }
 
     QString iconFile(const QSize &size) const

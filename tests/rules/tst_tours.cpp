@@ -234,7 +234,7 @@ void TestTours::nothingHappensAfterTheEnd()
     t.game.Command2_Click();
     t.game.Letter_Click(LetterK);
     t.game.Label1_DblClick();
-    for (Control timer : {Control::Timer1, Control::BarRotate, Control::OrvoTalk})
+    for (Control timer : Controls::Timers)
         t.game.timerTick(timer);
     QCOMPARE(t.screen.traceHash(), hash);
 }

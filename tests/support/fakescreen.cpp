@@ -85,7 +85,7 @@ bool FakeScreen::deliverNext(Timeline &clock, qint64 until)
     const std::optional<Control> timer = clock.advanceToNext(until);
     if (!timer)
         return false;
-    ++m_ticks[timerSlot(*timer)];
+    ++m_ticks[Controls::timerSlot(*timer)];
     m_ticksDuringBox += m_boxOpen;
     if (m_game)
         m_game->timerTick(*timer);

@@ -63,7 +63,7 @@ public:
     // Advances tick by tick until done() holds; false if maxMs passed first.
     bool advanceUntil(const std::function<bool()> &done, qint64 maxMs);
     // Ticks delivered, per timer, since the start.
-    int ticks(Control t) const { return m_ticks[timerSlot(t)]; }
+    int ticks(Control t) const { return m_ticks[Controls::timerSlot(t)]; }
     // The human hurries the game: every tick until it waits for him, or until a box
     // opens, comes at once; the clock does not move. False when the game waits already.
     bool hurry();
@@ -77,14 +77,13 @@ private:
         std::optional<Control> picture;
     };
 
-    static int timerSlot(Control t) { return int(t) - int(Control::Timer1); }
     bool deliverNext(Timeline &clock, qint64 until);
 
     Game *m_game = nullptr;
     std::array<ControlState, int(Control::Count)> m_controls;
     Timeline m_clock;
     Timeline *m_timers = &m_clock; // another while the human hurries
-    std::array<int, 3> m_ticks{};
+    std::array<int, Controls::TimerCount> m_ticks{};
     bool m_boxOpen = false;
     int m_ticksDuringBox = 0;
     bool m_closed = false;

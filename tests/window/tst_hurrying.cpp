@@ -137,8 +137,7 @@ void TestHurrying::escapeBringsAComputerTurnAtOnce()
     QVERIFY(!f.spinning());
     QCOMPARE(f.window.timer(Control::BarRotate)->interval(), 300);
     QVERIFY(f.window.timer(Control::Timer1)->isActive());
-    const auto *drum = static_cast<QLabel *>(f.window.control(Control::Baraban));
-    QCOMPARE(drum->pixmap().cacheKey(), f.window.storedPicture(Controls::drumPicture(sector)).cacheKey());
+    QCOMPARE(f.window.shownPicture(Control::Baraban), Controls::drumPicture(sector));
 
     // The same game on the clock alone, never hurried.
     FakeStudio plain(WordBase::fromBytes(catBase()), Seed);

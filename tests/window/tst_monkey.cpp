@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr Control Timers[] = {Control::Timer1, Control::BarRotate, Control::OrvoTalk};
-
 class Monkey
 {
 public:
@@ -28,7 +26,7 @@ public:
         , m_rng(seed)
     {
         // The monkey is the clock: the window's own timers only say what runs.
-        for (Control t : Timers)
+        for (Control t : Controls::Timers)
             m_window.timer(t)->blockSignals(true);
         m_answerer.setInterval(0);
         QObject::connect(&m_answerer, &QTimer::timeout, [this] { answerBox(); });
@@ -115,7 +113,7 @@ void Monkey::act()
         QTest::mouseDClick(m_window.control(Controls::cell(1)), Qt::LeftButton);
     } else {
         std::vector<Control> running;
-        for (Control t : Timers) {
+        for (Control t : Controls::Timers) {
             if (m_window.timer(t)->isActive())
                 running.push_back(t);
         }
@@ -148,18 +146,18 @@ QString Monkey::mismatch() const
         if (text != QString::number(g.score(p)) && !(text == QStringLiteral("Сникерс") && g.score(p) == 0))
             return QStringLiteral("score %1 shows \"%2\" for %3").arg(p).arg(text).arg(g.score(p));
     }
-    for (Control t : Timers) {
+    for (Control t : Controls::Timers) {
         if (m_window.timer(t)->isActive() != m_game.timerOn(t))
             return QStringLiteral("timer %1 disagrees with the rules").arg(Controls::name(t));
     }
-    const qint64 shownMouth = label(Control::Picture1)->pixmap().cacheKey();
-    if (shownMouth != m_window.storedPicture(g.MouthOpen ? Controls::MouthOpenPicture : Controls::MouthClosedPicture).cacheKey())
+    if (m_window.shownPicture(Control::Picture1)
+        != (g.MouthOpen ? Controls::MouthOpenPicture : Controls::MouthClosedPicture))
         return QStringLiteral("the host's mouth disagrees with the rules");
     // Before the first spin's first step the drum shows picture 1 with DrumFrame 0.
     const bool spun = g.SpinStep != 0 || (!m_game.timerOn(Control::BarRotate) && g.SpinTarget != 0);
     if (spun) {
         const Control frame = Controls::drumPicture(g.DrumFrame == 0 ? 16 : g.DrumFrame);
-        if (label(Control::Baraban)->pixmap().cacheKey() != m_window.storedPicture(frame).cacheKey())
+        if (m_window.shownPicture(Control::Baraban) != frame)
             return QStringLiteral("the drum shows another picture than the rules");
     }
     return {};

@@ -1,5 +1,8 @@
 // The studio window: every control with its name, place, caption and start-up
 // state, the modal boxes, and the timers behind them.
+#include "drumpainter.h"
+#include "picturelist.h"
+#include "rawpicture.h"
 #include "sectors.h"
 #include "windowgame.h"
 
@@ -49,7 +52,9 @@ private Q_SLOTS:
     void startsInTheWaitingState();
     void tabsThroughButtonsInDesignOrder();
     void runsThreeTimers();
-    void holdsEveryPictureReady();
+    void holdsEveryStoredPicture();
+    void showsEveryDrumPictureAsDrawn_data();
+    void showsEveryDrumPictureAsDrawn();
     void messageBoxHasOnlyOk();
     void inputBoxCanBeCancelled();
     void spinsInTheRealEventLoop();
@@ -185,11 +190,8 @@ void TestWindow::startsInTheWaitingState()
         QCOMPARE(backOf(cell), closed ? QColor(Qt::black) : QColor(Qt::white));
         QCOMPARE(cell->text(), closed ? QString(board[n - 1]) : QString());
     }
-    const auto *drum = static_cast<QLabel *>(w.control(Control::Baraban));
-    QVERIFY(!drum->pixmap().isNull());
-    QCOMPARE(drum->pixmap().cacheKey(), w.storedPicture(Controls::drumPicture(1)).cacheKey());
-    const auto *host = static_cast<QLabel *>(w.control(Control::Picture1));
-    QCOMPARE(host->pixmap().cacheKey(), w.storedPicture(Controls::MouthClosedPicture).cacheKey());
+    QCOMPARE(w.shownPicture(Control::Baraban), Controls::drumPicture(1));
+    QCOMPARE(w.shownPicture(Control::Picture1), Controls::MouthClosedPicture);
 }
 
 void TestWindow::tabsThroughButtonsInDesignOrder()
@@ -202,10 +204,13 @@ void TestWindow::tabsThroughButtonsInDesignOrder()
             order.append(w->objectName());
         w = w->nextInFocusChain();
     } while (w != f.window.control(Control::Command1));
-    QCOMPARE(order.size(), 36);
-    QCOMPARE(order.mid(0, 8), (QStringList{"Command1", "Command2", "LetterA", "LetterB", "LetterV", "LetterG",
-                                           "LetterD", "LetterZh"}));
-    QCOMPARE(order.mid(32), (QStringList{"LetterE", "LetterZ", "Command3", "Command4"}));
+    // Every button by its design name: a misspelt name fails here too.
+    QCOMPARE(order, (QStringList{"Command1", "Command2", "LetterA", "LetterB", "LetterV", "LetterG", "LetterD",
+                                 "LetterZh", "LetterI", "LetterIkr", "LetterK", "LetterL", "LetterM", "LetterN",
+                                 "LetterO", "LetterP", "LetterR", "LetterS", "LetterT", "LetterU", "LetterF",
+                                 "LetterH", "LetterC", "LetterCh", "LetterSh", "LetterSch", "LetterTZ", "LetterY",
+                                 "LetterMZ", "LetterYe", "LetterYu", "LetterYa", "LetterE", "LetterZ", "Command3",
+                                 "Command4"}));
 }
 
 void TestWindow::runsThreeTimers()
@@ -224,22 +229,58 @@ void TestWindow::runsThreeTimers()
     QVERIFY(!talk->isActive());
 }
 
-void TestWindow::holdsEveryPictureReady()
+void TestWindow::holdsEveryStoredPicture()
 {
     Fixture f;
     for (int n = 2; n <= 19; ++n)
         QVERIFY(f.window.findChild<QObject *>(QStringLiteral("Picture%1").arg(n)));
-    for (int k = 1; k <= 16; ++k) {
-        f.window.setPicture(Control::Baraban, Controls::drumPicture(k));
-        const QPixmap shown = static_cast<QLabel *>(f.window.control(Control::Baraban))->pixmap();
-        QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(224, 186));
+    auto size = [&](Control stored) { return f.window.storedPicture(stored).deviceIndependentSize().toSize(); };
+    for (int k = 1; k <= 16; ++k)
+        QCOMPARE(size(Controls::drumPicture(k)), QSize(224, 186));
+    QCOMPARE(size(Controls::MouthOpenPicture), QSize(230, 287));
+    QCOMPARE(size(Controls::MouthClosedPicture), QSize(228, 285));
+}
+
+void TestWindow::showsEveryDrumPictureAsDrawn_data()
+{
+    QTest::addColumn<int>("picture");
+    for (int k = 1; k <= 16; ++k)
+        QTest::addRow("picture %d", k) << k;
+}
+
+// What the drum box shows for each picture, pixel for pixel as far as it shows it
+// (the top 177 rows), against the drum painted over the studio floor as the build
+// draws it. At scale 2 too: ctest runs this again as tst_window_scale2.
+void TestWindow::showsEveryDrumPictureAsDrawn()
+{
+    QFETCH(int, picture);
+    Fixture f;
+    f.window.setPicture(Control::Baraban, Controls::drumPicture(picture));
+    const QPixmap grabbed = f.window.control(Control::Baraban)->grab();
+    const qreal ratio = grabbed.devicePixelRatio();
+    const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage background = RawPicture::load(Pictures::resourcePath(QStringLiteral("background"), ratio > 1));
+    QVERIFY(!background.isNull());
+    const QImage drawn =
+        Drum::render(picture, ratio, Pictures::drumFloor(background, ratio)).convertToFormat(QImage::Format_ARGB32);
+
+    const QSize compared = QSize(224, 177) * ratio;
+    QVERIFY(shown.width() >= compared.width() && shown.height() == compared.height());
+    constexpr int Tolerance = 2; // per channel
+    int differing = 0;
+    QString first;
+    for (int y = 0; y < compared.height(); ++y) {
+        for (int x = 0; x < compared.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y);
+            const QColor b = drawn.pixelColor(x, y);
+            if (qAbs(a.red() - b.red()) <= Tolerance && qAbs(a.green() - b.green()) <= Tolerance
+                && qAbs(a.blue() - b.blue()) <= Tolerance)
+                continue;
+            if (differing++ == 0)
+                first = QStringLiteral("(%1, %2): shown %3, drawn %4").arg(x).arg(y).arg(a.name(), b.name());
+        }
     }
-    auto host = [&](Control stored) {
-        f.window.setPicture(Control::Picture1, stored);
-        return static_cast<QLabel *>(f.window.control(Control::Picture1))->pixmap().deviceIndependentSize().toSize();
-    };
-    QCOMPARE(host(Controls::MouthOpenPicture), QSize(230, 287));
-    QCOMPARE(host(Controls::MouthClosedPicture), QSize(228, 285));
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first %2").arg(differing).arg(first)));
 }
 
 void TestWindow::messageBoxHasOnlyOk()
@@ -306,8 +347,7 @@ void TestWindow::spinsInTheRealEventLoop()
     QTRY_VERIFY_WITH_TIMEOUT(!f.window.timer(Control::BarRotate)->isActive(), 60000);
 
     const int sector = f.game.state().SpinTarget;
-    const auto *drum = static_cast<QLabel *>(f.window.control(Control::Baraban));
-    QCOMPARE(drum->pixmap().cacheKey(), f.window.storedPicture(Controls::drumPicture(sector)).cacheKey());
+    QCOMPARE(f.window.shownPicture(Control::Baraban), Controls::drumPicture(sector));
     QCOMPARE(host->text(), Sectors::sentence(sector));
     QCOMPARE(f.window.timer(Control::BarRotate)->interval(), 300);
 }
