@@ -4,8 +4,8 @@
 // a hard board comes from its length and not from a rare word (its spelling:
 // tst_shippedspelling).
 #include "parsedbase.h"
+#include "shippedbase.h"
 
-#include <QFile>
 #include <QMap>
 #include <QSet>
 #include <QTest>
@@ -29,9 +29,8 @@ private:
 
 void TestShippedBase::initTestCase()
 {
-    QFile file(QStringLiteral("Gamedata/base.dat"));
-    QVERIFY2(file.open(QIODevice::ReadOnly), "run from the project root");
-    m_bytes = file.readAll();
+    m_bytes = shippedBaseBytes();
+    QVERIFY(!m_bytes.isEmpty());
     m_parsed = parseWordBase(m_bytes);
 }
 
