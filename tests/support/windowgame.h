@@ -12,6 +12,14 @@ struct WindowGame {
     {
     }
 
+    // Form_Load, then the window shown and active, as a player finds it.
+    void loadAndShow()
+    {
+        game.Form_Load();
+        window.show();
+        window.activateWindow();
+    }
+
     Studio studio;
     MainWindow &window = studio.window();
     Game &game = studio.game();

@@ -14,12 +14,7 @@
 namespace {
 
 struct Fixture : WindowGame {
-    Fixture()
-    {
-        game.Form_Load();
-        window.show();
-        window.activateWindow();
-    }
+    Fixture() { loadAndShow(); }
 
     // The turn cycle runs on its real timers until the human may spin; the drum then
     // stops on a sector of this kind at once, its ticks played here.

@@ -15,12 +15,7 @@
 namespace {
 
 struct Fixture : WindowGame {
-    Fixture()
-    {
-        game.Form_Load();
-        window.show();
-        window.activateWindow();
-    }
+    Fixture() { loadAndShow(); }
     // Where a key goes: the focused control, or the window when none has the focus.
     QWidget *keyTarget() const { return window.focusWidget() ? window.focusWidget() : &window; }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(keyTarget(), key, modifiers); }
