@@ -29,6 +29,7 @@ public:
     const GameState &state() const { return m_state; }
 
     bool timerOn(Control timer) const { return timerState(timer).on; }
+    int timerInterval(Control timer) const { return timerState(timer).intervalMs; }
 
     Moment moment() const { return m_state.moment(); }
     // The program's end is decided: nothing more happens, whatever arrives.

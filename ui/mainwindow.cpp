@@ -15,7 +15,6 @@
 #include "timeline.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -95,11 +94,11 @@ void MainWindow::connectEvents()
     }
     for (Control t : Controls::Timers) {
         QTimer *qtimer = timer(t);
-        int &interval = m_intervals[Controls::timerSlot(t)];
-        interval = qtimer->interval();
-        connect(qtimer, &QTimer::timeout, this, [this, t, qtimer, &interval] {
-            if (qtimer->interval() != interval)
-                qtimer->setInterval(interval);
+        connect(qtimer, &QTimer::timeout, this, [this, t, qtimer] {
+            // Restarted after a hurry, a timer first ticks after what it had left, then
+            // at the rules' interval again.
+            if (qtimer->interval() != m_game.timerInterval(t))
+                qtimer->setInterval(m_game.timerInterval(t));
             if (!m_closed)
                 m_game.timerTick(t);
         });
@@ -130,7 +129,7 @@ void MainWindow::hurry()
     for (Control t : Controls::Timers) {
         QTimer *qtimer = timer(t);
         clock.switchOn(t, false);
-        clock.setInterval(t, m_intervals[Controls::timerSlot(t)]);
+        clock.setInterval(t, m_game.timerInterval(t));
         if (qtimer->isActive()) {
             clock.switchOn(t, true);
             clock.setRemaining(t, qtimer->remainingTime());
@@ -260,7 +259,6 @@ void MainWindow::setTimerOn(Control t, bool on)
 
 void MainWindow::setTimerInterval(Control t, int ms)
 {
-    m_intervals[Controls::timerSlot(t)] = ms;
     if (m_hurrying)
         m_hurrying->setInterval(t, ms);
     // A stopped timer keeps it for when it is switched on.

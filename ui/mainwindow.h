@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-#include <array>
-
 class Game;
 class KeyboardPlay;
 class PictureBox;
@@ -79,9 +77,6 @@ private:
     bool m_closed = false;
     // The outer width the theme was last centred on; 0 before the first tour.
     int m_themeCentredOn = 0;
-    // The intervals the rules set; a timer restarted after a hurry ticks first after
-    // what it had left, then at its interval again.
-    std::array<int, Controls::TimerCount> m_intervals{};
     // While the player hurries, the game's timers run on this clock instead.
     Timeline *m_hurrying = nullptr;
     bool m_boxOpenedWhileHurrying = false;
