@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls.h"
+#include "cue.h"
 
 #include <QString>
 
@@ -28,6 +29,9 @@ public:
 
     // Gives a picture box (Baraban, Picture1) the picture of a stored picture.
     virtual void setPicture(Control box, Control stored) = 0;
+
+    // A sound for an event; nothing waits for it.
+    virtual void playCue(Cue cue) = 0;
 
     // Modal boxes titled "VertigradForWindows". No game timer ticks while one is open.
     virtual void messageBox(const QString &text) = 0;

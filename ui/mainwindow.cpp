@@ -271,6 +271,11 @@ void MainWindow::setPicture(Control box, Control stored)
     pictureBox(box)->setPicture(stored);
 }
 
+void MainWindow::playCue(Cue)
+{
+    // The studio is silent for now.
+}
+
 void MainWindow::messageBox(const QString &text)
 {
     m_boxOpenedWhileHurrying = m_hurrying != nullptr;

@@ -38,6 +38,7 @@ public:
     void setTimerOn(Control timer, bool on) override;
     void setTimerInterval(Control timer, int ms) override;
     void setPicture(Control box, Control stored) override;
+    void playCue(Cue cue) override;
     void messageBox(const QString &text) override;
     QString inputBox(const QString &prompt) override;
     void closeWindow(int exitStatus) override;

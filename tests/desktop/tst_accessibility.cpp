@@ -65,6 +65,7 @@ public:
     void setTimerOn(Control t, bool on) override { m_window.setTimerOn(t, on); }
     void setTimerInterval(Control t, int ms) override { m_window.setTimerInterval(t, ms); }
     void setPicture(Control box, Control stored) override { m_window.setPicture(box, stored); }
+    void playCue(Cue cue) override { m_window.playCue(cue); }
     void messageBox(const QString &text) override { m_window.messageBox(text); }
     QString inputBox(const QString &prompt) override { return m_window.inputBox(prompt); }
     void closeWindow(int status) override { m_window.closeWindow(status); }

@@ -31,6 +31,7 @@ public:
     void setTimerOn(Control timer, bool on) override;
     void setTimerInterval(Control timer, int ms) override;
     void setPicture(Control box, Control stored) override;
+    void playCue(Cue cue) override { cues.append(cue); }
     void messageBox(const QString &text) override;
     QString inputBox(const QString &prompt) override;
     void closeWindow(int exitStatus) override;
@@ -45,6 +46,10 @@ public:
     int timerInterval(Control t) const { return m_timers->interval(t); }
     bool closed() const { return m_closed; }
     int exitStatus() const { return m_exitStatus; }
+
+    // Every sound asked for, kept apart from the trace: a hurried game sounds
+    // different from the same game waited through.
+    QList<Cue> cues;
 
     // Modal boxes: every text shown, and the script that answers them.
     QStringList messages;

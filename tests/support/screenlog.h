@@ -53,6 +53,7 @@ public:
     void setTimerOn(Control timer, bool on) override { logTimerOn(timer, on), m_target.setTimerOn(timer, on); }
     void setTimerInterval(Control timer, int ms) override { logTimerInterval(timer, ms), m_target.setTimerInterval(timer, ms); }
     void setPicture(Control box, Control stored) override { logPicture(box, stored), m_target.setPicture(box, stored); }
+    void playCue(Cue cue) override { m_target.playCue(cue); }
     void messageBox(const QString &text) override { logMessage(text), m_target.messageBox(text); }
     QString inputBox(const QString &prompt) override
     {
