@@ -1,14 +1,15 @@
 // The drum's pace in the real event loop: the game's window and rules built by
 // Studio as in the game, played by a stand-in human who spins whenever Command1 is
-// his, while every BarRotate tick is timed against the interval in force.
+// his, while every step of the drum is timed against the interval in force.
 //
 //   vertigrad-bench-drum [--spins N] [--seed S] [--ticks] [--slow-events MS]
 //
-// A tick is timed when its timer event is delivered, before the game's handler runs,
-// so the handler's own cost does not blur the schedule. The gap to the next tick is
-// held against the interval BarRotate has once the handler is done: that is the one
-// the next tick is due after (the handler changes it between passes, which restarts
-// the timer). Spins of the computer players count as well as the human's.
+// A step is timed when the game gives Baraban its next picture (a screen between the
+// game and the window sees it), early in the tick's handler. The gap to the next step
+// is held against BarRotate's interval at that moment: the handler sets it before
+// the picture, and it is the one the next step is due after. The gap from a spin's
+// start to its first picture, and a gap during which a box was open (a box holds the
+// drum), are left out. Spins of the computer players count as well as the human's.
 //
 // On a busy machine a tick is late because another process had the CPU, not because
 // of the game: the time the main thread sat runnable in the kernel's run queue
@@ -29,6 +30,7 @@
 // PAINT_MS" line per tick with --ticks (AT in ms since the start), then a summary and
 // one "result ..." line for bench/measure.py.
 #include "alphabet.h"
+#include "game.h"
 #include "startup.h"
 #include "studio.h"
 
@@ -38,6 +40,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -46,6 +49,7 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -78,7 +82,8 @@ public:
 
     double slowMs = -1; // off
     QElapsedTimer clock;
-    const QObject *drumTimer = nullptr;
+    const QObject *gameClock = nullptr;
+    bool drumStepped = false; // set by the screen when a tick shows a drum picture
     QList<PictureCost> pictureCosts;
     int ticksWithBox = 0;
 
@@ -94,7 +99,9 @@ public:
         const qint64 start = clock.nsecsElapsed();
         const qint64 cpuStart = threadCpuNs();
         const QEvent::Type type = event->type(); // the event may be gone afterwards
-        const bool drumTick = receiver == drumTimer && type == QEvent::Timer;
+        const bool clockTick = receiver == gameClock && type == QEvent::Timer;
+        if (clockTick)
+            drumStepped = false;
         const QByteArray what = slowMs < 0 ? QByteArray()
                                            : QByteArray(receiver->metaObject()->className()) + '/'
                 + receiver->objectName().toLatin1();
@@ -102,7 +109,7 @@ public:
         const double cpuMs = double(threadCpuNs() - cpuStart) / 1e6;
         const double ms = double(clock.nsecsElapsed() - start) / 1e6;
         --m_depth;
-        if (drumTick) {
+        if (clockTick && drumStepped) {
             if (m_tickCpuMs >= 0)
                 pictureCosts.append({m_tickCpuMs, 0});
             m_tickCpuMs = -1;
@@ -127,7 +134,7 @@ public:
         if (m_tickCpuMs >= 0)
             pictureCosts.append({m_tickCpuMs, 0});
         m_tickCpuMs = -1;
-        drumTimer = nullptr;
+        gameClock = nullptr;
     }
 
 private:
@@ -168,46 +175,51 @@ struct Tally {
 class DrumWatch : public QObject
 {
 public:
-    DrumWatch(MainWindow &window, Game &game, Tally &tally, int spinsWanted, quint32 seed)
-        : m_window(window)
+    DrumWatch(TimedApplication &app, MainWindow &window, Game &game, Tally &tally, int spinsWanted, quint32 seed)
+        : m_app(app)
+        , m_window(window)
         , m_game(game)
         , m_tally(tally)
         , m_spinsWanted(spinsWanted)
         , m_rng(seed)
-        , m_drum(window.timer(Control::BarRotate))
     {
         m_clock.start();
-        // Connected after the window's own: these run once the game has handled the tick.
-        connect(m_drum, &QTimer::timeout, this, &DrumWatch::afterDrumTick);
-        connect(window.timer(Control::Timer1), &QTimer::timeout, this, [this] {
-            noticeSpinStart();
-            scheduleAct(0);
-        });
-        // One filter on the application sees both the drum's timer events, before the
-        // timer itself does, and every box that opens.
+        // Connected after the window's own: this runs once the game has had its time.
+        connect(window.clockTimer(), &QTimer::timeout, this, &DrumWatch::afterTime);
+        // A filter on the application sees every box that opens.
         qApp->installEventFilter(this);
     }
 
     bool finished() const { return m_finished; }
 
+    // The game shows the drum's next picture.
+    void drumStep()
+    {
+        m_app.drumStepped = true;
+        const qint64 now = m_clock.nsecsElapsed();
+        const qint64 wait = runQueueWaitNs();
+        if (!m_spinning) {
+            m_spinning = true;
+            m_previousWaitMs = 0;
+            if (m_game.state().CurrentPlayer == 1)
+                ++m_tally.humanSpins;
+        } else if (m_lastTickNs >= 0) {
+            const double waitMs = double(wait - m_lastWaitNs) / 1e6;
+            m_tally.gaps.append({m_tally.since.nsecsElapsed() / 1e6, m_intervalMs, double(now - m_lastTickNs) / 1e6,
+                                 waitMs, waitMs > DisturbedWaitMs || m_previousWaitMs > DisturbedWaitMs});
+            m_previousWaitMs = waitMs;
+        }
+        m_lastTickNs = now;
+        m_lastWaitNs = wait;
+        m_intervalMs = m_game.timerInterval(Control::BarRotate);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_drum && event->type() == QEvent::Timer) {
-            const qint64 now = m_clock.nsecsElapsed();
-            const qint64 wait = runQueueWaitNs();
-            if (m_spinning && m_lastTickNs >= 0) {
-                const double waitMs = double(wait - m_lastWaitNs) / 1e6;
-                m_tally.gaps.append({m_tally.since.nsecsElapsed() / 1e6, m_intervalMs,
-                                     double(now - m_lastTickNs) / 1e6, waitMs,
-                                     waitMs > DisturbedWaitMs || m_previousWaitMs > DisturbedWaitMs});
-                m_previousWaitMs = waitMs;
-            }
-            m_lastTickNs = now;
-            m_lastWaitNs = wait;
-        } else if (event->type() == QEvent::Show) {
+        if (event->type() == QEvent::Show) {
             if (auto *box = qobject_cast<QDialog *>(watched)) {
-                // A box stops the drum (ModalPause) and starts it anew: no gap across it.
+                // A box holds the drum: no gap across it.
                 m_lastTickNs = -1;
                 QTimer::singleShot(BoxReadMs, box, [this, box] {
                     box->accept();
@@ -219,30 +231,17 @@ protected:
     }
 
 private:
-    void noticeSpinStart()
+    // A spin ends, or the turn cycle hands over: the human may have something to do.
+    void afterTime()
     {
-        if (m_spinning || !m_drum->isActive())
-            return;
-        m_spinning = true;
-        m_lastTickNs = m_clock.nsecsElapsed();
-        m_lastWaitNs = runQueueWaitNs();
-        m_previousWaitMs = 0;
-        m_intervalMs = m_drum->interval();
-        if (m_game.state().CurrentPlayer == 1)
-            ++m_tally.humanSpins;
-    }
-
-    void afterDrumTick()
-    {
-        m_intervalMs = m_drum->interval();
-        if (m_drum->isActive())
-            return;
-        m_spinning = false;
-        m_lastTickNs = -1;
-        if (++m_tally.spins >= m_spinsWanted) {
-            m_finished = true;
-            QCoreApplication::exit(0);
-            return;
+        if (m_spinning && !m_game.timerOn(Control::BarRotate)) {
+            m_spinning = false;
+            m_lastTickNs = -1;
+            if (++m_tally.spins >= m_spinsWanted) {
+                m_finished = true;
+                QCoreApplication::exit(0);
+                return;
+            }
         }
         scheduleAct(HumanDelayMs);
     }
@@ -256,32 +255,41 @@ private:
     bool enabled(Control c) const { return m_window.control(c)->isEnabled(); }
     void click(Control c) { static_cast<QAbstractButton *>(m_window.control(c))->click(); }
 
-    // Does the one thing the window lets the human do now, if any; the turn cycle,
-    // a spin's end or a closed box calls again.
+    // Does the one thing the window lets the human do now, if any; the game's clock,
+    // or a closed box, calls again.
     void act()
     {
-        if (m_finished || m_game.ended() || QApplication::activeModalWidget() || m_drum->isActive())
+        if (m_finished || m_game.ended() || QApplication::activeModalWidget() || m_game.timerOn(Control::BarRotate))
             return;
-        const GameState &s = m_game.state();
-        if (shown(Control::Command4)) {
-            click(Control::Command4); // play on: more spins than taking the prize
-        } else if (shown(Control::Frame1)) {
-            clickLetter();
-        } else if (s.PlusActive && s.CurrentPlayer == 1) {
+        switch (m_game.moment()) {
+        case Moment::PrizeChoice: click(Control::Command4); break; // play on: more spins than the prize
+        case Moment::NameLetter: clickLetter(); break;
+        case Moment::OpenCell:
             for (int n = 1; n <= Controls::CellCount; ++n) {
-                if (s.board.cell(n).closed) {
-                    m_game.Label_Click(n); // what a click on the black cell does
+                if (m_game.state().board.cell(n).closed) {
+                    clickCell(m_window.control(Controls::cell(n)));
                     break;
                 }
             }
-        } else if (enabled(Control::Command1) && !m_window.timer(Control::Timer1)->isActive()) {
-            click(Control::Command1);
-            noticeSpinStart();
+            break;
+        case Moment::SpinOrSay:
+            // Not while the turn cycle still counts: it would take the buttons back.
+            if (!m_game.timerOn(Control::Timer1))
+                click(Control::Command1);
             return;
-        } else {
-            return;
+        case Moment::Nothing: return;
         }
         scheduleAct(HumanDelayMs);
+    }
+
+    // A cell is a label: it takes a press and a release, as from the mouse.
+    static void clickCell(QWidget *cell)
+    {
+        const QPointF at = QRectF(cell->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, cell->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, at, cell->mapToGlobal(at), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(cell, &press);
+        QApplication::sendEvent(cell, &release);
     }
 
     // Half the time a letter the word holds, as a player who reads the theme might.
@@ -306,12 +314,12 @@ private:
             click(Controls::letterButton(choices[m_rng.bounded(int(choices.size()))]));
     }
 
+    TimedApplication &m_app;
     MainWindow &m_window;
     Game &m_game;
     Tally &m_tally;
     const int m_spinsWanted;
     QRandomGenerator m_rng;
-    QTimer *m_drum;
     QElapsedTimer m_clock;
     bool m_spinning = false;
     bool m_finished = false;
@@ -319,6 +327,36 @@ private:
     qint64 m_lastWaitNs = 0;
     double m_previousWaitMs = 0;
     int m_intervalMs = 0;
+};
+
+// Passes every call of the game on to the window, and tells the watch of each drum step.
+class DrumWatchingScreen : public Screen
+{
+public:
+    explicit DrumWatchingScreen(MainWindow &window)
+        : m_window(window)
+    {
+    }
+
+    DrumWatch *watch = nullptr;
+
+    void setCaption(Control label, const QString &text) override { m_window.setCaption(label, text); }
+    void setBackColour(Control cell, CellColour colour) override { m_window.setBackColour(cell, colour); }
+    void setEnabled(Control button, bool enabled) override { m_window.setEnabled(button, enabled); }
+    void setVisible(Control control, bool visible) override { m_window.setVisible(control, visible); }
+    void setPicture(Control box, Control stored) override
+    {
+        m_window.setPicture(box, stored);
+        if (box == Control::Baraban && watch)
+            watch->drumStep();
+    }
+    void playCue(Cue cue) override { m_window.playCue(cue); }
+    void messageBox(const QString &text) override { m_window.messageBox(text); }
+    QString inputBox(const QString &prompt) override { return m_window.inputBox(prompt); }
+    void closeWindow(int exitStatus) override { m_window.closeWindow(exitStatus); }
+
+private:
+    MainWindow &m_window;
 };
 
 double median(QList<double> v)
@@ -396,14 +434,20 @@ int main(int argc, char *argv[])
     // A game that ends before enough spins (a computer player solved the word) is
     // followed by a new one, as the player would start the program again.
     for (;;) {
-        Studio studio(WordBase(Startup::wordBasePlaces()), seed);
+        DrumWatchingScreen *screen = nullptr;
+        Studio studio(WordBase(Startup::wordBasePlaces()), seed, [&screen](MainWindow &window) {
+            auto watching = std::make_unique<DrumWatchingScreen>(window);
+            screen = watching.get();
+            return watching;
+        });
+        DrumWatch watch(app, studio.window(), studio.game(), tally, spinsWanted, seed ^ 0x9e3779b9u);
+        screen->watch = &watch;
+        app.gameClock = studio.window().clockTimer();
         if (!studio.load()) {
             std::fprintf(stderr, "the game would not start (word base?)\n");
             return 2;
         }
         studio.show();
-        DrumWatch watch(studio.window(), studio.game(), tally, spinsWanted, seed ^ 0x9e3779b9u);
-        app.drumTimer = studio.window().timer(Control::BarRotate);
         app.exec();
         app.endOfGame();
         ++games;
