@@ -2,92 +2,14 @@
 // is the game it would have been, only sooner.
 #include "endings.h"
 #include "shippedbase.h"
+#include "steadyplayer.h"
 #include "testgame.h"
 
 #include <QTest>
 
-#include <random>
-
 namespace {
 
 const QString Caravan = QStringLiteral("ТРАНСПОРТ КАРАВАН\r\nЖИВОТНОЕ КОШКА\r\nПТИЦА СОВА\r\n");
-
-// A human who acts only when the game waits for him, the same way whatever the clock
-// did meanwhile, so that a game with and one without hurrying can be held side by side.
-class Player
-{
-public:
-    Player(FakeStudio &studio, quint32 seed, bool hurries)
-        : m_studio(studio)
-        , m_choices(seed)
-        , m_timing(seed ^ 0x9e3779b9u)
-        , m_hurries(hurries)
-    {
-        studio.screen.tracing = true;
-        studio.screen.onInput = [this](const QString &) { return m_answer; };
-    }
-
-    // Plays until the end or for this many of the human's moves.
-    void play(int moves)
-    {
-        for (int made = 0; made < moves && !m_studio.game.ended();) {
-            if (m_studio.game.waitsForHuman()) {
-                act();
-                ++made;
-            } else if (m_hurries && below(m_timing, 3) == 0) {
-                m_studio.screen.hurry();
-            } else {
-                m_studio.screen.advanceUntil([this] { return m_studio.game.waitsForHuman(); },
-                                             1 + below(m_timing, 3000));
-            }
-        }
-    }
-
-private:
-    static int below(std::mt19937 &rng, int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
-
-    void act()
-    {
-        Game &game = m_studio.game;
-        const GameState &g = game.state();
-        switch (game.moment()) {
-        case Moment::SpinOrSay:
-            if (below(m_choices, 100) < 93) {
-                game.Command1_Click();
-            } else {
-                m_answer = below(m_choices, 3) ? g.CurrentWord : QStringLiteral("КИТ");
-                game.Command2_Click();
-            }
-            break;
-        case Moment::NameLetter: {
-            QList<int> open;
-            const bool fromWord = below(m_choices, 2);
-            for (int i = 1; i <= Alphabet::Size; ++i) {
-                if (!g.LetterUsed(i) && (!fromWord || g.CurrentWord.contains(Alphabet::capital(i))))
-                    open.append(i);
-            }
-            game.Letter_Click(open.value(below(m_choices, int(open.size())), 1));
-            break;
-        }
-        case Moment::PrizeChoice:
-            if (below(m_choices, 100) < 85)
-                game.Command4_Click();
-            else
-                game.Command3_Click();
-            break;
-        case Moment::OpenCell:
-            game.Label_Click(1 + below(m_choices, Board::Size));
-            break;
-        case Moment::Nothing: break;
-        }
-    }
-
-    FakeStudio &m_studio;
-    std::mt19937 m_choices;
-    std::mt19937 m_timing;
-    bool m_hurries;
-    QString m_answer;
-};
 
 struct Played {
     QStringList trace;
@@ -100,7 +22,7 @@ struct Played {
 Played playFromSector(int sector, bool computerSpins, quint32 seed, bool hurries)
 {
     TestGame t(Caravan, seed);
-    Player player(t, seed, hurries);
+    SteadyPlayer player(t, seed, {.hurries = hurries});
     if (computerSpins) {
         t.startWithPlayer(2);
     } else {
@@ -162,7 +84,7 @@ void TestHurry::wholeGamesPlayAlike()
         Ending ending[2];
         for (bool hurries : {false, true}) {
             FakeStudio studio(WordBase::fromBytes(base), seed);
-            Player player(studio, seed, hurries);
+            SteadyPlayer player(studio, seed, {.hurries = hurries});
             studio.game.Form_Load();
             player.play(100000);
             QVERIFY(studio.game.ended());

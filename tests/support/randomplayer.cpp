@@ -12,6 +12,7 @@ RandomPlayer::RandomPlayer(FakeScreen &screen, Game &game, quint32 seed)
     , m_game(game)
     , m_rng(seed)
 {
+    m_impatient = chance(30);
     m_screen.onInput = [this](const QString &) { return answerFor(wordOnBoard()); };
 }
 
@@ -59,6 +60,11 @@ void RandomPlayer::act()
             m_game.Command1_Click();
         else
             m_game.Command2_Click();
+    } else if (moment == Moment::Nothing && m_impatient && chance(70)) {
+        // The double-click's box again and again while the game goes on without him.
+        m_game.Label1_DblClick();
+        m_screen.advance(1 + below(700));
+        return;
     } else if (moment == Moment::Nothing && chance(15)) {
         m_screen.hurry();
     } else if (chance(50)) {
@@ -69,7 +75,7 @@ void RandomPlayer::act()
     } else if (chance(20)) {
         strayEvent();
     }
-    m_screen.advance(1 + below(2999));
+    m_screen.advance(1 + below(3000));
 }
 
 void RandomPlayer::strayEvent()

@@ -10,8 +10,10 @@ class Game;
 // A human at the window who does, at random, anything the rules let a human do now:
 // spin or say the word (right, wrong, in small letters, or cancel), name any letter
 // not yet named, take the prize or play on, click any cell, double-click the first
-// cell, hurry the game while it goes on without him, or sit and wait. Now and then a click or key comes at the wrong moment (a
-// late click, a stray key): the rules must refuse it and change nothing.
+// cell, hurry the game while it goes on without him, or sit and wait. Some players are
+// impatient: while the game goes on without them they open the double-click's box
+// again and again. Now and then a click or key comes at the wrong moment (a late
+// click, a stray key): the rules must refuse it and change nothing.
 class RandomPlayer
 {
 public:
@@ -38,6 +40,7 @@ private:
     FakeScreen &m_screen;
     Game &m_game;
     std::mt19937 m_rng;
+    bool m_impatient = false;
     int m_events = 0;
     QString m_strayFault;
 };

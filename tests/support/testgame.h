@@ -26,6 +26,7 @@ struct GameStateAccess {
     {
         game.m_state.ChosenLetter = QString(Alphabet::capital(index));
         game.PressLetter();
+        game.playHeldCue(); // heard as the letter is named, as after any event
     }
 };
 
