@@ -11,6 +11,7 @@
 #include "picturebox.h"
 #include "picturestore.h"
 #include "studiolook.h"
+#include "studiosound.h"
 #include "texts.h"
 #include "timeline.h"
 
@@ -64,6 +65,7 @@ MainWindow::MainWindow(Game &game)
     m_timers = ControlFactory::buildTimers(this);
     connectEvents();
     m_keyboard = new KeyboardPlay(*this, m_game);
+    m_sound = new StudioSound(*this);
     setWindowIcon(m_pictures->icon());
     // Picture1 shows the host with his mouth closed from the start.
     pictureBox(Control::Picture1)->setPicture(Controls::MouthClosedPicture);
@@ -271,9 +273,9 @@ void MainWindow::setPicture(Control box, Control stored)
     pictureBox(box)->setPicture(stored);
 }
 
-void MainWindow::playCue(Cue)
+void MainWindow::playCue(Cue cue)
 {
-    // The studio is silent for now.
+    m_sound->play(cue);
 }
 
 void MainWindow::messageBox(const QString &text)

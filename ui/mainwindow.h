@@ -13,6 +13,7 @@ class PictureStore;
 class QImage;
 class QLabel;
 class QTimer;
+class StudioSound;
 
 // Form1: the studio window. It shows what its game sets through Screen, and hands
 // every click and timer tick of its controls to the game's handlers. It holds no
@@ -29,6 +30,7 @@ public:
     QTimer *timer(Control t) const;
     QImage storedPicture(Control picture) const; // Picture2..Picture19
     Control shownPicture(Control box) const;     // Baraban, Picture1: the stored picture it shows
+    StudioSound &sound() const { return *m_sound; }
 
     // Screen
     void setCaption(Control label, const QString &text) override;
@@ -73,6 +75,7 @@ private:
     Game &m_game;
     PictureStore *m_pictures = nullptr;
     KeyboardPlay *m_keyboard = nullptr;
+    StudioSound *m_sound = nullptr;
     ControlFactory::Widgets m_widgets{};
     ControlFactory::Timers m_timers{};
     bool m_closed = false;
