@@ -4,7 +4,8 @@
 // commands on its standard input, one line each:
 //   spin           waits for the human's turn, presses "Вращать Барабан" and waits for
 //                  the drum to stop: "stopped STEPS STALL_MS", STALL_MS the longest the
-//                  event loop was kept from a 10 ms timer meanwhile
+//                  event loop was kept from a 10 ms timer meanwhile, then "moment M"
+//                  (the rules' Moment then)
 //   cue N          the window plays Cue N, as the rules would have it: "played N"
 //   clicks N MS    N drum steps' cues, MS apart, as a spin brings them: "stopped N STALL_MS"
 //   switch         clicks the sound switch; state prints the switch: "sound on|off"
@@ -132,7 +133,9 @@ int main(int argc, char *argv[])
                     // The slowest step is 300 ms.
                     return still->elapsed() > 600;
                 },
-                [steps](int stall) { say(QStringLiteral("stopped %1 %2").arg((*steps)() - 1).arg(stall)); });
+                [&game, steps](int stall) {
+                    say(QStringLiteral("stopped %1 %2 moment %3").arg((*steps)() - 1).arg(stall).arg(int(game.moment())));
+                });
         } else if (command == u"cue") {
             window.playCue(Cue(words.value(1).toInt()));
             say(QStringLiteral("played %1").arg(words.value(1)));

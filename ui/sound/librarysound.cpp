@@ -56,22 +56,23 @@ protected:
     void run() override
     {
         m_busySince = nowNs();
-        std::unique_ptr<SoundPlayer> player = load();
+        m_factory = load();
+        if (m_factory)
+            makePlayer();
         m_busySince = 0;
-        if (!player)
+        if (!m_player)
             return;
-        m_player = player.get();
         QObject context;
         setContext(&context);
         exec();
         setContext(nullptr);
         m_busySince = nowNs();
-        player.reset();
+        m_player.reset();
         m_busySince = 0;
     }
 
 private:
-    std::unique_ptr<SoundPlayer> load()
+    SoundPlayerFactory *load()
     {
         for (const QString &place : m_places) {
             if (!QFileInfo::exists(place))
@@ -79,12 +80,21 @@ private:
             // Never unloaded: Qt Multimedia keeps threads and exit handlers of its own.
             QPluginLoader loader(place);
             if (auto *factory = qobject_cast<SoundPlayerFactory *>(loader.instance()))
-                return factory->create();
+                return factory;
             SoundMessages::report(SoundMessages::Trouble::NoLibrary, loader.errorString());
             return nullptr;
         }
         SoundMessages::report(SoundMessages::Trouble::NoLibrary, m_places.join(QStringLiteral(", ")));
         return nullptr;
+    }
+
+    // Qt Multimedia's sound effects keep a stream that failed with its server: after
+    // a complaint the player is made anew, so that a server back plays again.
+    void makePlayer()
+    {
+        m_player.reset();
+        m_complaintsSeen = SoundMessages::complaints();
+        m_player = m_factory->create();
     }
 
     void setContext(QObject *context)
@@ -98,6 +108,8 @@ private:
         if (nowNs() - stampNs > StaleNs)
             return;
         m_busySince = nowNs();
+        if (SoundMessages::complaints() != m_complaintsSeen)
+            makePlayer();
         const bool played = m_player->play(sound);
         m_busySince = 0;
         if (!played)
@@ -105,7 +117,9 @@ private:
     }
 
     const QStringList m_places;
-    SoundPlayer *m_player = nullptr;
+    SoundPlayerFactory *m_factory = nullptr;
+    std::unique_ptr<SoundPlayer> m_player;
+    int m_complaintsSeen = 0;
     QMutex m_mutex;
     QObject *m_context = nullptr; // where cues are posted; guarded by m_mutex
     std::atomic<qint64> m_busySince{0};

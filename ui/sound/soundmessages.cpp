@@ -13,6 +13,7 @@ namespace SoundMessages {
 namespace {
 
 std::atomic<bool> reported{false};
+std::atomic<int> warnings{0};
 QtMessageHandler passOn = nullptr;
 
 // The sound thread, PulseAudio's own threads, or Qt Multimedia by its category.
@@ -31,8 +32,10 @@ bool fromSoundMachinery(const QMessageLogContext &context)
 void filter(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (fromSoundMachinery(context)) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
+        if (type != QtDebugMsg && type != QtInfoMsg) {
+            ++warnings;
             report(Trouble::ServerLost);
+        }
         return;
     }
     if (passOn)
@@ -65,6 +68,11 @@ void filterSoundMachinery()
         return true;
     }();
     (void)installed;
+}
+
+int complaints()
+{
+    return warnings.load();
 }
 
 void report(Trouble trouble, const QString &detail)

@@ -24,4 +24,8 @@ void filterSoundMachinery();
 
 void report(Trouble trouble, const QString &detail = {});
 
+// How many warnings the sound machinery has logged so far: a player made before the
+// last of them may hold streams of a server that is gone.
+int complaints();
+
 } // namespace SoundMessages
