@@ -2,7 +2,6 @@
 
 #include "screen.h"
 #include "texts.h"
-#include "timeline.h"
 #include "wordbase.h"
 
 #include <utility>
@@ -12,58 +11,98 @@ Game::Game(Screen &screen, WordBase &base, quint32 seed)
     , m_base(base)
     , m_rng(seed)
 {
-    for (Control timer : Controls::Timers) {
-        const Controls::TimerDesign design = Controls::timerDesign(timer);
-        timerState(timer) = {design.enabled, design.intervalMs};
+}
+
+bool Game::takes(Event event, int number) const
+{
+    if (ended() || boxOpen())
+        return false;
+    switch (event) {
+    case Event::Load: return m_state.Tour == 0;
+    case Event::Spin:
+    case Event::SayWord: return moment() == Moment::SpinOrSay;
+    case Event::TakePrize:
+    case Event::PlayOn: return moment() == Moment::PrizeChoice;
+    case Event::Letter:
+        return moment() == Moment::NameLetter && number >= 1 && number <= Alphabet::Size && !m_state.LetterUsed(number);
+    case Event::Cell: return moment() == Moment::OpenCell && number >= 1 && number <= Board::Size;
+    case Event::DoubleClick: return true;
+    case Event::Hurry: return moment() == Moment::Nothing;
     }
+    Q_UNREACHABLE();
 }
 
 // The window loads once.
 Game::Handled Game::Form_Load()
 {
-    if (ended() || m_state.Tour != 0)
-        return Handled::Refused;
-    showPanel(false);
-    offerButtons(false);
-    showPrizeChoice(false);
-    m_screen.setPicture(Control::Baraban, Controls::drumPicture(1));
-    NewTour();
+    return handle(Event::Load, 0, [this] {
+        // The design's start-up state, whatever the window's description shows.
+        m_screen.setVisible(Control::Frame1, false);
+        m_screen.setEnabled(Control::Command1, false);
+        m_screen.setEnabled(Control::Command2, false);
+        m_screen.setVisible(Control::Command3, false);
+        m_screen.setVisible(Control::Command4, false);
+        m_screen.setPicture(Control::Baraban, Controls::drumPicture(1));
+        NewTour();
+        if (ended())
+            return;
+        switchTimer(Control::OrvoTalk, true);
+        m_screen.setCaption(Control::OrvoWords, Texts::text(Texts::Greeting));
+        m_state.Tour = 1;
+    });
+}
+
+Game::Handled Game::Label1_DblClick()
+{
+    return handle(Event::DoubleClick, 0, [this] { showMessage(Texts::text(Texts::EasterEgg)); });
+}
+
+void Game::advance(qint64 ms)
+{
+    while (const std::optional<GameClock::Next> next = nextTick()) {
+        if (next->inMs > ms)
+            break;
+        m_clock.pass(next->inMs, boxOpen());
+        ms -= next->inMs;
+        timerTick(next->timer);
+        playHeldCue();
+    }
+    if (!ended())
+        m_clock.pass(ms, boxOpen());
+}
+
+std::optional<GameClock::Next> Game::nextTick() const
+{
     if (ended())
-        return Handled::Accepted;
-    switchTimer(Control::OrvoTalk, true);
-    m_screen.setCaption(Control::OrvoWords, Texts::text(Texts::Greeting));
-    m_state.Tour = 1;
-    return Handled::Accepted;
+        return std::nullopt;
+    return m_clock.next(boxOpen());
+}
+
+Game::Handled Game::hurry()
+{
+    return handle(Event::Hurry, 0, [this] {
+        m_hurrying = true;
+        const int boxesBefore = m_boxesShown;
+        while (!waitsForHuman() && m_boxesShown == boxesBefore) {
+            const std::optional<GameClock::Next> next = nextTick();
+            if (!next)
+                break;
+            m_clock.pass(next->inMs, false);
+            timerTick(next->timer);
+        }
+        m_hurrying = false;
+    });
 }
 
 void Game::timerTick(Control timer)
 {
-    // A tick that crossed the timer's switching off is dropped.
-    if (ended() || !timerOn(timer))
-        return;
     switch (timer) {
     case Control::Timer1: Timer1_Timer(); break;
     case Control::BarRotate: BarRotate_Timer(); break;
     case Control::OrvoTalk: OrvoTalk_Timer(); break;
     default: Q_UNREACHABLE();
     }
-}
-
-Game::Handled Game::hurry(Timeline &timeline, const std::function<bool()> &boxOpened)
-{
-    // Far more than any run of turns without the human takes; a tick due later
-    // than this is left to the clock.
-    constexpr qint64 FarAheadMs = 3600 * 1000;
-    if (waitsForHuman())
-        return Handled::Refused;
-    while (!waitsForHuman() && !boxOpened()) {
-        const std::optional<Control> timer = timeline.advanceToNext(timeline.now() + FarAheadMs);
-        if (!timer)
-            break;
-        timerTick(*timer);
-        timeline.ticked(*timer);
-    }
-    return Handled::Accepted;
+    m_clock.ticked(timer);
 }
 
 // The host's mouth: six ticks, open and closed in turn, so it always ends closed. A
@@ -87,19 +126,14 @@ void Game::say(const QString &sentence)
 
 void Game::switchTimer(Control timer, bool on)
 {
-    // Switching on a running timer leaves its count alone.
-    if (timerState(timer).on == on)
-        return;
-    timerState(timer).on = on;
-    m_screen.setTimerOn(timer, on);
+    m_clock.switchOn(timer, on);
 }
 
 void Game::setTimerInterval(Control timer, int ms)
 {
-    if (timerState(timer).intervalMs == ms)
-        return;
-    timerState(timer).intervalMs = ms;
-    m_screen.setTimerInterval(timer, ms);
+    // The same interval again leaves the count alone.
+    if (m_clock.interval(timer) != ms)
+        m_clock.setInterval(timer, ms);
 }
 
 void Game::refreshScores()
@@ -122,47 +156,99 @@ void Game::passTurn(const QString &sentence)
     switchTimer(Control::Timer1, true);
 }
 
-void Game::offerButtons(bool on)
+void Game::offer(Moment next)
 {
-    m_state.ButtonsOn = on;
-    m_screen.setEnabled(Control::Command1, on);
-    m_screen.setEnabled(Control::Command2, on);
+    const Moment was = std::exchange(m_state.moment, next);
+    if (was == next)
+        return;
+    showOffer(was, false);
+    showOffer(next, true);
 }
 
-void Game::showPanel(bool shown)
+void Game::showOffer(Moment moment, bool shown)
 {
-    m_state.PanelShown = shown;
-    m_screen.setVisible(Control::Frame1, shown);
-}
-
-void Game::showPrizeChoice(bool shown)
-{
-    m_state.PrizeShown = shown;
-    m_screen.setVisible(Control::Command3, shown);
-    m_screen.setVisible(Control::Command4, shown);
+    switch (moment) {
+    case Moment::SpinOrSay:
+        m_screen.setEnabled(Control::Command1, shown);
+        m_screen.setEnabled(Control::Command2, shown);
+        break;
+    case Moment::NameLetter: m_screen.setVisible(Control::Frame1, shown); break;
+    case Moment::PrizeChoice:
+        m_screen.setVisible(Control::Command3, shown);
+        m_screen.setVisible(Control::Command4, shown);
+        break;
+    case Moment::Nothing:
+    case Moment::OpenCell: break; // the cells are always there to click
+    }
 }
 
 void Game::endGame(Ending ending)
 {
+    offer(Moment::Nothing);
     m_state.ending = ending;
     m_screen.closeWindow(exitStatusOf(ending));
 }
 
 void Game::endWithMessage(Ending ending)
 {
-    static constexpr std::pair<Ending, const char16_t *> Messages[] = {
-        {Ending::PrizeTaken, Texts::PrizeTaken},
-        {Ending::WrongWord, Texts::WordWrong},
-        {Ending::ComputerSolvedEarly, Texts::ComputerSolvedEarly},
-        {Ending::ComputerSolvedLast, Texts::ComputerSolvedLast},
-        {Ending::HumanWins, Texts::HumanWins},
-        {Ending::HumanOutscored, Texts::HumanOutscored},
+    struct Final {
+        Ending ending;
+        const char16_t *message;
+        Cue cue;
     };
-    for (const auto &[which, message] : Messages) {
-        if (which == ending)
-            m_screen.messageBox(Texts::text(message));
+    static constexpr Final Finals[] = {
+        {Ending::PrizeTaken, Texts::PrizeTaken, Cue::PrizeTaken},
+        {Ending::WrongWord, Texts::WordWrong, Cue::WrongWord},
+        {Ending::ComputerSolvedEarly, Texts::ComputerSolvedEarly, Cue::ComputerSolved},
+        {Ending::ComputerSolvedLast, Texts::ComputerSolvedLast, Cue::ComputerSolved},
+        {Ending::HumanWins, Texts::HumanWins, Cue::HumanWins},
+        {Ending::HumanOutscored, Texts::HumanOutscored, Cue::HumanLoses},
+    };
+    for (const Final &final : Finals) {
+        if (final.ending == ending) {
+            cue(final.cue);
+            showMessage(Texts::text(final.message));
+        }
     }
     endGame(ending);
+}
+
+void Game::showMessage(const QString &text)
+{
+    openingBox();
+    m_screen.messageBox(text);
+    --m_boxesOpen;
+}
+
+QString Game::askWord()
+{
+    openingBox();
+    const QString answer = m_screen.inputBox(Texts::text(Texts::WordPrompt));
+    --m_boxesOpen;
+    return answer;
+}
+
+// A box ends a hurry, and the sound of the moment starts with it.
+void Game::openingBox()
+{
+    m_hurrying = false;
+    playHeldCue();
+    ++m_boxesShown;
+    ++m_boxesOpen;
+}
+
+void Game::cue(Cue which)
+{
+    m_heldCue = which;
+}
+
+// A hurried run is heard as the one sound of the moment where it stops.
+void Game::playHeldCue()
+{
+    if (m_hurrying || !m_heldCue)
+        return;
+    m_screen.playCue(*m_heldCue);
+    m_heldCue.reset();
 }
 
 int Game::draw(int n)

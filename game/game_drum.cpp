@@ -11,14 +11,25 @@ namespace {
 // Gap after each picture of pass 1..4: the drum slows down pass by pass.
 constexpr int PassIntervalMs[] = {50, 100, 200, 300};
 
+Cue sectorCue(Sectors::Kind kind)
+{
+    switch (kind) {
+    case Sectors::Kind::Points:
+    case Sectors::Kind::Double:
+    case Sectors::Kind::Quadruple: return Cue::PointsSector;
+    case Sectors::Kind::Prize: return Cue::PrizeSector;
+    case Sectors::Kind::Plus: return Cue::PlusSector;
+    case Sectors::Kind::Pass: return Cue::PassSector;
+    case Sectors::Kind::Bankrupt: return Cue::BankruptSector;
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
 Game::Handled Game::Command1_Click()
 {
-    if (moment() != Moment::SpinOrSay)
-        return Handled::Refused;
-    StartSpin();
-    return Handled::Accepted;
+    return handle(Event::Spin, 0, [this] { StartSpin(); });
 }
 
 // The stopping sector is drawn before anything moves; the drum turns on from where
@@ -28,7 +39,7 @@ void Game::StartSpin()
     m_state.SpinTarget = qint16(draw(Sectors::Count));
     m_state.SpinStep = 0;
     switchTimer(Control::BarRotate, true);
-    offerButtons(false);
+    offer(Moment::Nothing);
 }
 
 void Game::BarRotate_Timer()
@@ -39,6 +50,7 @@ void Game::BarRotate_Timer()
     setTimerInterval(Control::BarRotate, PassIntervalMs[s.SpinStep - 1]);
     ++s.DrumFrame;
     m_screen.setPicture(Control::Baraban, Controls::drumPicture(s.DrumFrame));
+    cue(Cue::DrumStep);
     if (s.SpinStep == 4 && s.DrumFrame == s.SpinTarget) {
         if (s.DrumFrame == Sectors::Count)
             s.DrumFrame = 0;
@@ -76,6 +88,7 @@ void Game::applySector()
         break;
     }
     say(Sectors::sentence(s.SpinTarget));
+    cue(sectorCue(sector.kind));
 
     if (Sectors::passesTurn(sector.kind)) {
         nextPlayer();
@@ -83,26 +96,23 @@ void Game::applySector()
     } else if (s.CurrentPlayer != 1) {
         ComputerGuess();
     } else if (sector.kind == Sectors::Kind::Prize) {
-        showPrizeChoice(true);
-    } else if (sector.kind != Sectors::Kind::Plus) {
-        showPanel(true);
+        offer(Moment::PrizeChoice);
+    } else if (sector.kind == Sectors::Kind::Plus) {
+        offer(Moment::OpenCell);
+    } else {
+        offer(Moment::NameLetter);
     }
 }
 
 Game::Handled Game::Command3_Click()
 {
-    if (moment() != Moment::PrizeChoice)
-        return Handled::Refused;
-    endWithMessage(Ending::PrizeTaken);
-    return Handled::Accepted;
+    return handle(Event::TakePrize, 0, [this] { endWithMessage(Ending::PrizeTaken); });
 }
 
 Game::Handled Game::Command4_Click()
 {
-    if (moment() != Moment::PrizeChoice)
-        return Handled::Refused;
-    showPrizeChoice(false);
-    showPanel(true);
-    say(Texts::text(Texts::PlayOn));
-    return Handled::Accepted;
+    return handle(Event::PlayOn, 0, [this] {
+        offer(Moment::NameLetter);
+        say(Texts::text(Texts::PlayOn));
+    });
 }

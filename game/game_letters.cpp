@@ -9,10 +9,7 @@
 // A letter button can be clicked only while the panel is open, and only once a tour.
 Game::Handled Game::Letter_Click(int index)
 {
-    if (moment() != Moment::NameLetter || index < 1 || index > Alphabet::Size || m_state.LetterUsed(index))
-        return Handled::Refused;
-    nameLetter(index);
-    return Handled::Accepted;
+    return handle(Event::Letter, index, [this, index] { nameLetter(index); });
 }
 
 void Game::nameLetter(int index)
@@ -20,7 +17,8 @@ void Game::nameLetter(int index)
     m_screen.setEnabled(Controls::letterButton(index), false);
     m_state.LetterUsed(index) = true;
     m_state.CurrentLetter = QString(Alphabet::capital(index));
-    showPanel(false);
+    if (moment() == Moment::NameLetter)
+        offer(Moment::Nothing); // the panel goes
     Ugadaika();
 }
 
@@ -54,17 +52,20 @@ void Game::Ugadaika()
     }
 
     if (!matched) {
+        cue(Cue::LetterMissing);
         passTurn(Texts::text(Texts::LetterMissing));
     } else {
+        cue(Cue::LetterFound);
         switchTimer(Control::Timer1, true);
         if (!s.board.anyClosed()) {
+            cue(Cue::WordSolved);
             m_screen.setCaption(Control::OrvoWords, Texts::text(Texts::WordSolved));
             WordGuessed();
             if (ended())
                 return;
         }
         if (s.CurrentPlayer == 1)
-            offerButtons(true);
+            offer(Moment::SpinOrSay);
     }
     refreshScores();
 }
@@ -72,27 +73,18 @@ void Game::Ugadaika()
 // Cells can be clicked at any time; only the Plus sector makes a click count.
 Game::Handled Game::Label_Click(int n)
 {
-    if (ended() || n < 1 || n > Board::Size)
-        return Handled::Refused;
-    if (!m_state.PlusActive)
-        return Handled::Accepted;
-    Board::Cell &cell = m_state.board.cell(n);
-    if (!cell.closed) {
-        m_screen.messageBox(Texts::text(Texts::MissedClosedCell));
-        return Handled::Accepted;
-    }
-    cell.closed = false;
-    m_screen.setBackColour(Controls::cell(n), CellColour::White);
-    m_state.ChosenLetter = QString(cell.letter);
-    m_state.PlusActive = false;
-    PressLetter();
-    return Handled::Accepted;
-}
-
-Game::Handled Game::Label1_DblClick()
-{
-    if (ended())
-        return Handled::Refused;
-    m_screen.messageBox(Texts::text(Texts::EasterEgg));
-    return Handled::Accepted;
+    return handle(Event::Cell, n, [this, n] {
+        Board::Cell &cell = m_state.board.cell(n);
+        if (!cell.closed) {
+            cue(Cue::MissedCell);
+            showMessage(Texts::text(Texts::MissedClosedCell));
+            return;
+        }
+        cell.closed = false;
+        m_screen.setBackColour(Controls::cell(n), CellColour::White);
+        m_state.ChosenLetter = QString(cell.letter);
+        m_state.PlusActive = false;
+        offer(Moment::Nothing);
+        PressLetter();
+    });
 }

@@ -19,7 +19,7 @@ void Game::NewTour()
 
     const WordBase::Draw drawn = m_base.draw(m_rng);
     if (!drawn.record) {
-        m_screen.messageBox(drawn.error);
+        showMessage(drawn.error);
         endGame(Ending::NoBase);
         return;
     }
@@ -40,16 +40,15 @@ void Game::NewTour()
 
 Game::Handled Game::Command2_Click()
 {
-    if (moment() != Moment::SpinOrSay)
-        return Handled::Refused;
-    const QString answer = m_screen.inputBox(Texts::text(Texts::WordPrompt));
-    if (answer == m_state.CurrentWord) {
-        m_screen.messageBox(Texts::text(Texts::WordRight));
-        WordGuessed();
-    } else {
-        endWithMessage(Ending::WrongWord);
-    }
-    return Handled::Accepted;
+    return handle(Event::SayWord, 0, [this] {
+        if (askWord() == m_state.CurrentWord) {
+            cue(Cue::WordSolved);
+            showMessage(Texts::text(Texts::WordRight));
+            WordGuessed();
+        } else {
+            endWithMessage(Ending::WrongWord);
+        }
+    });
 }
 
 // CurrentPlayer solved the word of tour Tour: the next tour, or the end of the game.
@@ -70,7 +69,8 @@ void Game::WordGuessed()
         endWithMessage(Ending::ComputerSolvedEarly);
         return;
     }
-    m_screen.messageBox(Texts::text(toThird ? Texts::ToTour3 : Texts::ToTour2));
+    cue(Cue::TourPassed);
+    showMessage(Texts::text(toThird ? Texts::ToTour3 : Texts::ToTour2));
     say(Texts::text(toThird ? Texts::WelcomeTour3 : Texts::WelcomeTour2));
     switchTimer(Control::Timer1, true);
     NewTour();

@@ -23,7 +23,7 @@ void Game::Timer1_Timer()
     if (s.PromptTicks == 3) {
         switchTimer(Control::Timer1, false);
         if (s.CurrentPlayer == 1 && !timerOn(Control::BarRotate))
-            offerButtons(true);
+            offer(Moment::SpinOrSay);
         s.PromptTicks = 0;
     }
 }
@@ -40,12 +40,13 @@ void Game::ComputerGuess()
     if (index == 0) {
         // Every letter is named and the word still stands: only a faulty base gets
         // here. Naming nothing passes the turn.
+        cue(Cue::LetterMissing);
         passTurn(Texts::text(Texts::LetterMissing));
         return;
     }
     s.LetterUsed(index) = true;
     const QString letter(Alphabet::capital(index));
-    m_screen.messageBox(QString::number(s.CurrentPlayer) + Texts::text(Texts::ComputerNamed) + letter);
+    showMessage(QString::number(s.CurrentPlayer) + Texts::text(Texts::ComputerNamed) + letter);
     s.ChosenLetter = letter;
     PressLetter();
 }

@@ -20,8 +20,8 @@ private:
     std::array<bool, Alphabet::Size> m_flags{};
 };
 
-// What the human may do now. Every window event but a cell click, the double-click
-// and the timers' ticks belongs to one of these moments and is refused outside it.
+// What the human may do now. Every window event but the double-click on the first
+// cell belongs to one of these moments and is refused outside it.
 enum class Moment {
     Nothing,     // a spin, a computer player's turn, the turn cycle's count, the end
     SpinOrSay,   // "Вращать Барабан" and "Сказать слово" are on
@@ -64,35 +64,16 @@ struct GameState {
     qint16 Score2 = 0;
     qint16 Score3 = 0;
     qint16 SectorPoints = 0;  // points per cell the next letter opens
-    bool PlusActive = false;  // the Plus sector lets a click open a cell
+    bool PlusActive = false;  // the Plus sector is in force; for a computer player, also a sure letter
     QString ChosenLetter;     // the letter PressLetter dispatches
     LetterFlags LetterUsed;   // letters named in this tour
     qint16 Tour = 0;          // 1..3
 
     Board board;
 
-    // What the rules have offered the human on the screen.
-    bool ButtonsOn = false;  // Command1 and Command2 enabled
-    bool PanelShown = false; // Frame1 visible
-    bool PrizeShown = false; // Command3 and Command4 visible
+    // What the human may do now; set by the rules where they offer or take it away.
+    Moment moment = Moment::Nothing;
     Ending ending = Ending::None;
-
-    // Offers exclude one another: a spin takes the buttons away before its sector
-    // opens the panel, the prize choice or the Plus sector, and each of those ends
-    // before the buttons come back.
-    Moment moment() const
-    {
-        if (ending != Ending::None)
-            return Moment::Nothing;
-        if (PrizeShown)
-            return Moment::PrizeChoice;
-        if (PanelShown)
-            return Moment::NameLetter;
-        // A computer player's Plus sector is used up within the tick it stops on.
-        if (PlusActive)
-            return Moment::OpenCell;
-        return ButtonsOn ? Moment::SpinOrSay : Moment::Nothing;
-    }
 
     qint16 &score(int player) { return player == 1 ? Score1 : player == 2 ? Score2 : Score3; }
     qint16 score(int player) const { return player == 1 ? Score1 : player == 2 ? Score2 : Score3; }

@@ -9,7 +9,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -44,7 +43,7 @@ QWidget *make(const Entry &entry, QWidget *parent, const PictureStore &pictures)
         return new PictureBox(pictures, parent);
     case Kind::Form:
     case Kind::StoredPicture:
-    case Kind::Timer: break; // no widget of its own
+    case Kind::Timer: break; // no widget: the game keeps its timers
     }
     return nullptr;
 }
@@ -89,25 +88,6 @@ Widgets buildWidgets(QWidget *form, const PictureStore &pictures)
     }
     setTabOrder(widgets);
     return widgets;
-}
-
-Timers buildTimers(QObject *owner)
-{
-    Timers timers{};
-    for (const Entry &entry : ControlTable::entries()) {
-        if (entry.kind != Kind::Timer)
-            continue;
-        auto *timer = new QTimer(owner);
-        timer->setObjectName(entry.name);
-        timer->setInterval(entry.timer.intervalMs);
-        // The drum's slowing down is its look: keep its steps exact.
-        if (entry.id == Control::BarRotate)
-            timer->setTimerType(Qt::PreciseTimer);
-        if (entry.timer.enabled)
-            timer->start();
-        timers[Controls::timerSlot(entry.id)] = timer;
-    }
-    return timers;
 }
 
 } // namespace ControlFactory

@@ -13,7 +13,6 @@
 #include "studiolook.h"
 #include "studiosound.h"
 #include "texts.h"
-#include "timeline.h"
 
 #include <QAbstractButton>
 #include <QInputDialog>
@@ -23,32 +22,8 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <vector>
-
-// Game timers must not run behind a modal box: a computer player's turn would go
-// on under it. The host's mouth may go on moving.
-class MainWindow::ModalPause
-{
-public:
-    explicit ModalPause(MainWindow *w)
-    {
-        for (Control t : {Control::Timer1, Control::BarRotate}) {
-            QTimer *timer = w->timer(t);
-            if (timer->isActive()) {
-                timer->stop();
-                m_paused.push_back(timer);
-            }
-        }
-    }
-    ~ModalPause()
-    {
-        for (QTimer *timer : m_paused)
-            timer->start();
-    }
-
-private:
-    std::vector<QTimer *> m_paused;
-};
+#include <limits>
+#include <utility>
 
 MainWindow::MainWindow(Game &game)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -62,7 +37,12 @@ MainWindow::MainWindow(Game &game)
     setPalette(StudioLook::consolePalette());
     m_pictures = new PictureStore(this);
     m_widgets = ControlFactory::buildWidgets(this, *m_pictures);
-    m_timers = ControlFactory::buildTimers(this);
+    // The game's time runs from the window's creation; the drum's steps want it exact.
+    m_clock = new QTimer(this);
+    m_clock->setObjectName(QStringLiteral("gameClock"));
+    m_clock->setSingleShot(true);
+    m_clock->setTimerType(Qt::PreciseTimer);
+    m_sinceCreated.start();
     connectEvents();
     m_keyboard = new KeyboardPlay(*this, m_game);
     m_sound = new StudioSound(*this);
@@ -82,29 +62,22 @@ QString MainWindow::windowTitleText()
 void MainWindow::connectEvents()
 {
     const auto button = [this](Control c) { return static_cast<QAbstractButton *>(control(c)); };
-    connect(button(Control::Command1), &QAbstractButton::clicked, this, [this] { m_game.Command1_Click(); });
-    connect(button(Control::Command2), &QAbstractButton::clicked, this, [this] { m_game.Command2_Click(); });
-    connect(button(Control::Command3), &QAbstractButton::clicked, this, [this] { m_game.Command3_Click(); });
-    connect(button(Control::Command4), &QAbstractButton::clicked, this, [this] { m_game.Command4_Click(); });
+    const auto onClick = [this, button](Control c, std::function<void()> event) {
+        connect(button(c), &QAbstractButton::clicked, this, [this, event] { deliver(event); });
+    };
+    onClick(Control::Command1, [this] { m_game.Command1_Click(); });
+    onClick(Control::Command2, [this] { m_game.Command2_Click(); });
+    onClick(Control::Command3, [this] { m_game.Command3_Click(); });
+    onClick(Control::Command4, [this] { m_game.Command4_Click(); });
     for (int i = 1; i <= Alphabet::Size; ++i)
-        connect(button(Controls::letterButton(i)), &QAbstractButton::clicked, this, [this, i] { m_game.Letter_Click(i); });
+        onClick(Controls::letterButton(i), [this, i] { m_game.Letter_Click(i); });
     for (int n = 1; n <= Controls::CellCount; ++n) {
         auto *cell = static_cast<ClickLabel *>(control(Controls::cell(n)));
-        connect(cell, &ClickLabel::clicked, this, [this, n] { m_game.Label_Click(n); });
+        connect(cell, &ClickLabel::clicked, this, [this, n] { deliver([this, n] { m_game.Label_Click(n); }); });
         if (n == 1)
-            connect(cell, &ClickLabel::doubleClicked, this, [this] { m_game.Label1_DblClick(); });
+            connect(cell, &ClickLabel::doubleClicked, this, [this] { deliver([this] { m_game.Label1_DblClick(); }); });
     }
-    for (Control t : Controls::Timers) {
-        QTimer *qtimer = timer(t);
-        connect(qtimer, &QTimer::timeout, this, [this, t, qtimer] {
-            // Restarted after a hurry, a timer first ticks after what it had left, then
-            // at the rules' interval again.
-            if (qtimer->interval() != m_game.timerInterval(t))
-                qtimer->setInterval(m_game.timerInterval(t));
-            if (!m_closed)
-                m_game.timerTick(t);
-        });
-    }
+    connect(m_clock, &QTimer::timeout, this, &MainWindow::tellTime);
     // A click on the drum hurries the game, as Escape does.
     QWidget *drum = control(Control::Baraban);
     drum->installEventFilter(this);
@@ -121,38 +94,37 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The game's timers move to a clock of their own, with what each had left; the game
-// runs on it; then each real timer takes up what its timer has left there.
 void MainWindow::hurry()
 {
-    if (m_closed || m_hurrying || m_game.waitsForHuman())
-        return;
-    Timeline clock;
-    for (Control t : Controls::Timers) {
-        QTimer *qtimer = timer(t);
-        clock.switchOn(t, false);
-        clock.setInterval(t, m_game.timerInterval(t));
-        if (qtimer->isActive()) {
-            clock.switchOn(t, true);
-            clock.setRemaining(t, qtimer->remainingTime());
-        }
-        qtimer->stop();
-    }
-    m_hurrying = &clock;
-    m_boxOpenedWhileHurrying = false;
-    m_game.hurry(clock, [this] { return m_boxOpenedWhileHurrying; });
-    m_hurrying = nullptr;
-    if (m_closed)
-        return;
-    for (Control t : Controls::Timers) {
-        if (clock.isOn(t))
-            timer(t)->start(int(qMax<qint64>(0, clock.remaining(t))));
-    }
+    deliver([this] { m_game.hurry(); });
 }
 
-QTimer *MainWindow::timer(Control t) const
+void MainWindow::deliver(const std::function<void()> &event)
 {
-    return m_timers[Controls::timerSlot(t)];
+    if (m_closed)
+        return;
+    tellTime();
+    event();
+    armClock();
+}
+
+void MainWindow::tellTime()
+{
+    if (m_closed)
+        return;
+    const qint64 now = m_sinceCreated.elapsed();
+    const qint64 passed = now - std::exchange(m_toldMs, now);
+    m_game.advance(passed);
+    armClock();
+}
+
+void MainWindow::armClock()
+{
+    const std::optional<GameClock::Next> next = m_closed ? std::nullopt : m_game.nextTick();
+    if (next)
+        m_clock->start(int(qMin<qint64>(next->inMs, std::numeric_limits<int>::max())));
+    else
+        m_clock->stop();
 }
 
 QImage MainWindow::storedPicture(Control picture) const
@@ -173,6 +145,14 @@ PictureBox *MainWindow::pictureBox(Control box) const
 QLabel *MainWindow::label(Control c) const
 {
     return static_cast<QLabel *>(m_widgets[int(c)]);
+}
+
+// The game's time runs from the window's creation: shown, the window catches up
+// with it and sets the clock.
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    tellTime();
 }
 
 // The window manager gives the window its frame only once it is shown, after the
@@ -249,24 +229,6 @@ void MainWindow::setVisible(Control c, bool visible)
     w->setVisible(visible);
 }
 
-void MainWindow::setTimerOn(Control t, bool on)
-{
-    if (m_hurrying)
-        m_hurrying->switchOn(t, on);
-    else if (on)
-        timer(t)->start();
-    else
-        timer(t)->stop();
-}
-
-void MainWindow::setTimerInterval(Control t, int ms)
-{
-    if (m_hurrying)
-        m_hurrying->setInterval(t, ms);
-    // A stopped timer keeps it for when it is switched on.
-    timer(t)->setInterval(ms);
-}
-
 // Only the box's next paint unpacks the picture: a run of steps costs the last.
 void MainWindow::setPicture(Control box, Control stored)
 {
@@ -278,30 +240,32 @@ void MainWindow::playCue(Cue cue)
     m_sound->play(cue);
 }
 
+// Behind a box only the host's mouth is due: the clock is set for it, and the time
+// up to the box's closing goes by behind it.
 void MainWindow::messageBox(const QString &text)
 {
-    m_boxOpenedWhileHurrying = m_hurrying != nullptr;
-    ModalPause pause(this);
+    armClock();
     QMessageBox box(QMessageBox::NoIcon, Texts::text(Texts::ProgramTitle), text, QMessageBox::Ok, this);
     box.exec();
+    tellTime();
 }
 
 QString MainWindow::inputBox(const QString &prompt)
 {
-    m_boxOpenedWhileHurrying = m_hurrying != nullptr;
-    ModalPause pause(this);
+    armClock();
     QInputDialog dialog(this);
     dialog.setWindowTitle(Texts::text(Texts::ProgramTitle));
     dialog.setLabelText(prompt);
     dialog.setTextValue(QString());
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    const bool answered = dialog.exec() == QDialog::Accepted;
+    tellTime();
+    return answered ? dialog.textValue() : QString();
 }
 
 void MainWindow::closeWindow(int exitStatus)
 {
     m_closed = true;
-    for (QTimer *t : m_timers)
-        t->stop();
+    m_clock->stop();
     hide();
     Q_EMIT closed(exitStatus);
 }

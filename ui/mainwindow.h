@@ -3,21 +3,25 @@
 #include "controlfactory.h"
 #include "screen.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
+
+#include <functional>
 
 class Game;
 class KeyboardPlay;
 class PictureBox;
-class Timeline;
 class PictureStore;
 class QImage;
 class QLabel;
 class QTimer;
 class StudioSound;
 
-// Form1: the studio window. It shows what its game sets through Screen, and hands
-// every click and timer tick of its controls to the game's handlers. It holds no
-// game state of its own. Studio makes it, with its game.
+// Form1: the studio window. It shows what its game sets through Screen, hands every
+// click of its controls to the game's handlers, and tells the game how much time has
+// passed: before every call into the game, and when the game's next tick is due,
+// which one timer waits for. It holds no game state of its own. Studio makes it,
+// with its game.
 class MainWindow : public QWidget, public Screen
 {
     Q_OBJECT
@@ -27,7 +31,8 @@ public:
     ~MainWindow() override;
 
     QWidget *control(Control c) const { return m_widgets[int(c)]; }
-    QTimer *timer(Control t) const;
+    // The one timer that wakes the game for its next tick.
+    QTimer *clockTimer() const { return m_clock; }
     QImage storedPicture(Control picture) const; // Picture2..Picture19
     Control shownPicture(Control box) const;     // Baraban, Picture1: the stored picture it shows
     StudioSound &sound() const { return *m_sound; }
@@ -37,8 +42,6 @@ public:
     void setBackColour(Control cell, CellColour colour) override;
     void setEnabled(Control button, bool enabled) override;
     void setVisible(Control control, bool visible) override;
-    void setTimerOn(Control timer, bool on) override;
-    void setTimerInterval(Control timer, int ms) override;
     void setPicture(Control box, Control stored) override;
     void playCue(Cue cue) override;
     void messageBox(const QString &text) override;
@@ -58,14 +61,19 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
-    class ModalPause;
-
     void connectEvents();
+    // Every call into the game: the game first hears what time it is, and the clock
+    // is then set for its next tick.
+    void deliver(const std::function<void()> &event);
+    // Tells the game how much time has passed since it last heard, then sets the clock.
+    void tellTime();
+    void armClock();
     QLabel *label(Control c) const;
     PictureBox *pictureBox(Control box) const;
     void refreshAccessibleName(Control c);
@@ -77,11 +85,10 @@ private:
     KeyboardPlay *m_keyboard = nullptr;
     StudioSound *m_sound = nullptr;
     ControlFactory::Widgets m_widgets{};
-    ControlFactory::Timers m_timers{};
+    QTimer *m_clock = nullptr;
+    QElapsedTimer m_sinceCreated;
+    qint64 m_toldMs = 0;
     bool m_closed = false;
     // The outer width the theme was last centred on; 0 before the first tour.
     int m_themeCentredOn = 0;
-    // While the player hurries, the game's timers run on this clock instead.
-    Timeline *m_hurrying = nullptr;
-    bool m_boxOpenedWhileHurrying = false;
 };

@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
         if (!std::getline(std::cin, line) || line == "quit")
             app.quit();
         else if (line == "panel")
-            GameStateAccess::openPanel(studio.game(), window);
+            GameStateAccess::offer(studio.game(), Moment::NameLetter);
         std::printf("done %s\n", line.c_str());
         std::fflush(stdout);
     });

@@ -62,8 +62,6 @@ public:
     }
     void setEnabled(Control c, bool enabled) override { m_window.setEnabled(c, enabled); }
     void setVisible(Control c, bool visible) override { m_window.setVisible(c, visible); }
-    void setTimerOn(Control t, bool on) override { m_window.setTimerOn(t, on); }
-    void setTimerInterval(Control t, int ms) override { m_window.setTimerInterval(t, ms); }
     void setPicture(Control box, Control stored) override { m_window.setPicture(box, stored); }
     void playCue(Cue cue) override { m_window.playCue(cue); }
     void messageBox(const QString &text) override { m_window.messageBox(text); }

@@ -23,8 +23,7 @@ struct Fixture : WindowGame {
     // The letter panel as a points sector leaves it for the human.
     void openPanel()
     {
-        GameStateAccess::of(game).PanelShown = true;
-        window.setVisible(Control::Frame1, true);
+        GameStateAccess::offer(game, Moment::NameLetter);
     }
     QPushButton *button(QChar letter) const
     {

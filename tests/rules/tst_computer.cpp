@@ -111,7 +111,7 @@ void TestComputer::announcesTheLetterThenNamesIt()
     QCOMPARE(t.game.state().Score3, 15);
     QCOMPARE(t.game.state().CurrentPlayer, 3);
     QCOMPARE(t.screen.caption(Control::OrvoWords), QStringLiteral("Браво! Есть такая буква"));
-    QVERIFY(t.screen.timerOn(Control::Timer1));
+    QVERIFY(t.game.timerOn(Control::Timer1));
     QVERIFY(!t.screen.isEnabled(Control::Command1));
 }
 
@@ -171,7 +171,7 @@ void TestComputer::noLetterLeftPassesTheTurn()
     QVERIFY(t.screen.messages.isEmpty());
     QCOMPARE(t.screen.caption(Control::OrvoWords), QStringLiteral("Нет такой буквы, переход хода"));
     QCOMPARE(t.game.state().CurrentPlayer, 3);
-    QVERIFY(t.screen.timerOn(Control::Timer1));
+    QVERIFY(t.game.timerOn(Control::Timer1));
 }
 
 QTEST_GUILESS_MAIN(TestComputer)

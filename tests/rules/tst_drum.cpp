@@ -49,15 +49,20 @@ void TestDrum::spinFollowsTheSchedule()
     t.state().DrumFrame = qint16(startFrame);
     t.screen.tracing = true;
     const qint64 spunAt = t.screen.now();
+    QList<qint64> gaps; // between the drum's steps, the first counted from the click
+    qint64 lastStep = spunAt;
+    t.screen.beforeTick = [&](const GameClock::Next &next) {
+        if (next.timer != Control::BarRotate)
+            return;
+        const qint64 at = t.screen.now() + next.inMs;
+        gaps.append(at - std::exchange(lastStep, at));
+    };
     QVERIFY(t.humanSpinsTo(target));
 
     QStringList shown;
-    QStringList intervals;
     for (const QString &op : std::as_const(t.screen.trace)) {
         if (op.startsWith(u"picture Baraban "))
             shown.append(op.section(u' ', 2));
-        if (op.startsWith(u"interval BarRotate "))
-            intervals.append(op.section(u' ', 2));
     }
     QStringList expected;
     for (int k = startFrame + 1; k <= 16; ++k)
@@ -69,10 +74,15 @@ void TestDrum::spinFollowsTheSchedule()
         expected.append(Controls::name(Controls::drumPicture(k)));
     QCOMPARE(shown, expected);
     QCOMPARE(shown.size(), (16 - startFrame) + 32 + target);
-    QCOMPARE(intervals, (QStringList{QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"),
-                                     QStringLiteral("300")}));
 
-    // The first tick waits the timer's design interval; each pass then has its gap.
+    // The first step waits the timer's design interval; each pass then has its gap,
+    // set at the step before its first picture.
+    constexpr qint64 PassGapMs[] = {50, 100, 200, 300};
+    const int gapsOfPass[] = {16 - startFrame, 16, 16, target - 1};
+    QList<qint64> schedule{200};
+    for (int pass = 0; pass < 4; ++pass)
+        schedule.append(QList<qint64>(gapsOfPass[pass], PassGapMs[pass]));
+    QCOMPARE(gaps, schedule);
     const qint64 expectedMs = 200 + 50 * (16 - startFrame) + 100 * 16 + 200 * 16 + 300 * (target - 1);
     QCOMPARE(t.screen.now() - spunAt, expectedMs);
     QCOMPARE(t.game.state().DrumFrame, target % 16);
@@ -136,7 +146,7 @@ void TestDrum::sectorsForTheHuman()
     const FakeScreen &s = t.screen;
 
     QCOMPARE(s.caption(Control::OrvoWords), sentence);
-    QVERIFY(s.timerOn(Control::OrvoTalk));
+    QVERIFY(t.game.timerOn(Control::OrvoTalk));
     QCOMPARE(g.SectorPoints, points < 0 ? 77 : points); // bankruptcy leaves the points alone
     QCOMPARE(g.Score1, sector == 9 ? 0 : 40);
     QCOMPARE(g.PlusActive, then == Then::Plus);
@@ -144,7 +154,7 @@ void TestDrum::sectorsForTheHuman()
     QCOMPARE(s.isVisible(Control::Command3), then == Then::Prize);
     QCOMPARE(s.isVisible(Control::Command4), then == Then::Prize);
     QCOMPARE(g.CurrentPlayer, then == Then::Pass ? 2 : 1);
-    QCOMPARE(s.timerOn(Control::Timer1), then == Then::Pass);
+    QCOMPARE(t.game.timerOn(Control::Timer1), then == Then::Pass);
     QVERIFY(!s.isEnabled(Control::Command1));
     QVERIFY(!s.isEnabled(Control::Command2));
     QVERIFY(s.messages.isEmpty());
@@ -172,7 +182,7 @@ void TestDrum::sectorsForAComputerPlayer()
     QVERIFY(!s.isVisible(Control::Command3));
     QVERIFY(!s.isVisible(Control::Frame1));
     QVERIFY(!t.game.state().PlusActive);
-    QVERIFY(s.timerOn(Control::Timer1));
+    QVERIFY(t.game.timerOn(Control::Timer1));
     if (namesALetter) {
         QCOMPARE(s.messages.size(), 1);
         QVERIFY(s.messages.front().startsWith(QStringLiteral("3й игрок назвал букву ")));
@@ -263,7 +273,7 @@ void TestDrum::everySectorIsEquallyLikely()
     t.startAndWaitForTurn();
     std::array<int, 17> landed{};
     for (int spin = 0; spin < 16000; ++spin) {
-        t.state().ButtonsOn = true; // the spin button is offered again at once
+        GameStateAccess::offer(t.game, Moment::SpinOrSay); // the spin button is offered again at once
         t.game.Command1_Click();
         ++landed[t.game.state().SpinTarget];
     }

@@ -24,10 +24,10 @@ void TestHost::mouthMovesSixTimesAndEndsClosed()
         QCOMPARE(t.screen.picture(Control::Picture1), expected[tick]);
         QCOMPARE(t.game.state().MouthOpen, expected[tick] == open);
     }
-    QVERIFY(!t.screen.timerOn(Control::OrvoTalk));
+    QVERIFY(!t.game.timerOn(Control::OrvoTalk));
     QCOMPARE(t.game.state().TalkTicks, 0);
     t.screen.advance(1000);
-    QCOMPARE(t.screen.ticks(Control::OrvoTalk), 6);
+    QCOMPARE(t.game.clock().ticks(Control::OrvoTalk), 6);
 }
 
 void TestHost::newSentenceDoesNotRestartTheCount()
@@ -38,11 +38,11 @@ void TestHost::newSentenceDoesNotRestartTheCount()
     QCOMPARE(t.game.state().TalkTicks, 3);
     // К stands twice: the host says his sentence twice in one check.
     t.state().CurrentLetter = QStringLiteral("К");
-    t.game.Ugadaika();
+    GameStateAccess::Ugadaika(t.game);
     QCOMPARE(t.screen.caption(Control::OrvoWords), QStringLiteral("Браво! Есть такая буква"));
     t.screen.advance(300);
-    QVERIFY(!t.screen.timerOn(Control::OrvoTalk));
-    QCOMPARE(t.screen.ticks(Control::OrvoTalk), 6);
+    QVERIFY(!t.game.timerOn(Control::OrvoTalk));
+    QCOMPARE(t.game.clock().ticks(Control::OrvoTalk), 6);
     QCOMPARE(t.screen.picture(Control::Picture1), Controls::picture(19));
 }
 

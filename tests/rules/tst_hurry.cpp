@@ -205,7 +205,7 @@ void TestHurry::aComputerTurnTakesNoTimeUpToItsBox()
     QCOMPARE(t.game.state().PromptTicks, 0);
     QCOMPARE(t.game.state().SpinStep, 0);
     QCOMPARE(t.game.state().DrumFrame, 2);
-    QCOMPARE(t.screen.timerInterval(Control::BarRotate), 300);
+    QCOMPARE(t.game.timerInterval(Control::BarRotate), 300);
 }
 
 void TestHurry::theHumansMomentsAreNotHurried()
@@ -220,7 +220,7 @@ void TestHurry::theHumansMomentsAreNotHurried()
     QVERIFY(t.humanSpinsTo(2));
     QCOMPARE(t.game.moment(), Moment::NameLetter);
     QVERIFY(!t.screen.hurry());
-    QVERIFY(t.screen.timerOn(Control::OrvoTalk)); // the host still speaks, at his pace
+    QVERIFY(t.game.timerOn(Control::OrvoTalk)); // the host still speaks, at his pace
 }
 
 QTEST_GUILESS_MAIN(TestHurry)

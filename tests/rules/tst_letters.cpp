@@ -53,13 +53,13 @@ void TestLetters::letterOpensEveryCellItStandsIn()
     QCOMPARE(boardOf(t.screen), QStringLiteral("...#А#А#А#...."));
     QCOMPARE(t.game.state().Score1, 45);
     QCOMPARE(t.screen.caption(Control::OrvoWords), QStringLiteral("Браво! Есть такая буква"));
-    QVERIFY(t.screen.timerOn(Control::OrvoTalk));
+    QVERIFY(t.game.timerOn(Control::OrvoTalk));
     QVERIFY(!t.screen.isEnabled(Controls::letterButton(LetterA)));
     QVERIFY(t.game.state().LetterUsed(LetterA));
     QVERIFY(!t.screen.isVisible(Control::Frame1));
     QVERIFY(t.screen.isEnabled(Control::Command1));
     QVERIFY(t.screen.isEnabled(Control::Command2));
-    QVERIFY(t.screen.timerOn(Control::Timer1));
+    QVERIFY(t.game.timerOn(Control::Timer1));
     QCOMPARE(t.game.state().CurrentPlayer, 1);
     // The score labels are refreshed last, all three.
     QCOMPARE(t.screen.trace.mid(t.screen.trace.size() - 3),
@@ -90,7 +90,7 @@ void TestLetters::missPassesTheTurn()
     QCOMPARE(g.CurrentPlayer, next);
     QCOMPARE(g.Score1 + g.Score2 + g.Score3, 6);
     QCOMPARE(t.screen.caption(Control::OrvoWords), QStringLiteral("Нет такой буквы, переход хода"));
-    QVERIFY(t.screen.timerOn(Control::Timer1));
+    QVERIFY(t.game.timerOn(Control::Timer1));
     QVERIFY(!t.screen.isEnabled(Controls::letterButton(LetterYa)));
     QVERIFY(t.screen.isEnabled(Control::Command1)); // as the hand-over left it
     QCOMPARE(boardOf(t.screen), QStringLiteral("...#######...."));
@@ -137,7 +137,7 @@ void TestLetters::pressLetterNamesOnlyCapitals()
     t.startAndWaitForTurn();
     const quint64 before = t.screen.traceHash();
     t.state().ChosenLetter = chosen;
-    t.game.PressLetter();
+    GameStateAccess::PressLetter(t.game);
     for (int i = 1; i <= Alphabet::Size; ++i) {
         QCOMPARE(t.screen.isEnabled(Controls::letterButton(i)), i != named);
         QCOMPARE(t.game.state().LetterUsed(i), i == named);

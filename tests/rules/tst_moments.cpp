@@ -1,6 +1,7 @@
 // What the human may do now: every click and key the window can cause, tried in
-// every moment of a game. One that the window could not deliver then (a late click,
-// a stray key) is refused and changes nothing; the others are taken.
+// every moment of a game. One out of its moment (a late click, a stray key, a cell
+// clicked off the Plus sector) is refused and changes nothing; so is every one that
+// arrives while a box is open; the others are taken.
 #include "testgame.h"
 #include "windowevents.h"
 
@@ -27,18 +28,18 @@ QList<Row> rows()
 {
     return {
         {"greeting, before the hand-over", [](TestGame &t) { t.game.Form_Load(); t.screen.advance(2500); },
-         Moment::Nothing, {Kind::Cell, Kind::DoubleClick}},
+         Moment::Nothing, {Kind::DoubleClick}},
         {"the human's buttons", [](TestGame &t) { t.startAndWaitForTurn(); },
-         Moment::SpinOrSay, {Kind::Spin, Kind::SayWord, Kind::Cell, Kind::DoubleClick}},
+         Moment::SpinOrSay, {Kind::Spin, Kind::SayWord, Kind::DoubleClick}},
         {"the human's spin",
          [](TestGame &t) {
              t.startAndWaitForTurn();
              t.game.Command1_Click();
              t.screen.advance(500);
          },
-         Moment::Nothing, {Kind::Cell, Kind::DoubleClick}},
+         Moment::Nothing, {Kind::DoubleClick}},
         {"a computer player's spin", [](TestGame &t) { t.startWithPlayer(2); t.screen.advance(500); },
-         Moment::Nothing, {Kind::Cell, Kind::DoubleClick}},
+         Moment::Nothing, {Kind::DoubleClick}},
         {"the letter panel, К named",
          [](TestGame &t) {
              t.startAndWaitForTurn();
@@ -46,9 +47,9 @@ QList<Row> rows()
              t.game.Letter_Click(LetterK);
              t.humanSpinsTo(2);
          },
-         Moment::NameLetter, {Kind::Letter, Kind::Cell, Kind::DoubleClick}},
+         Moment::NameLetter, {Kind::Letter, Kind::DoubleClick}},
         {"the prize choice", [](TestGame &t) { t.startAndWaitForTurn(); t.humanSpinsTo(1); },
-         Moment::PrizeChoice, {Kind::TakePrize, Kind::PlayOn, Kind::Cell, Kind::DoubleClick}},
+         Moment::PrizeChoice, {Kind::TakePrize, Kind::PlayOn, Kind::DoubleClick}},
         {"the Plus sector", [](TestGame &t) { t.startAndWaitForTurn(); t.humanSpinsTo(7); },
          Moment::OpenCell, {Kind::Cell, Kind::DoubleClick}},
         {"the end",
@@ -73,6 +74,7 @@ class TestMoments : public QObject
 private Q_SLOTS:
     void everyEventInEveryMoment_data();
     void everyEventInEveryMoment();
+    void nothingRunsInsideABox();
     void theWindowLoadsOnce();
 };
 
@@ -104,6 +106,35 @@ void TestMoments::everyEventInEveryMoment()
             QVERIFY2(t.game.state() == before, qPrintable(event.name()));
             QVERIFY2(t.screen.traceHash() == shown, qPrintable(event.name()));
         }
+    }
+}
+
+// While a box is open its handler waits for it: nothing the human does elsewhere may
+// run a handler inside that one, nor may a hurry, in any moment.
+void TestMoments::nothingRunsInsideABox()
+{
+    for (const Row &row : rows()) {
+        TestGame t(Cat);
+        row.reach(t);
+        if (t.game.ended())
+            continue;
+        QStringList taken;
+        t.screen.onMessage = [&](const QString &) {
+            QVERIFY(t.game.boxOpen());
+            const GameState before = t.game.state();
+            const quint64 shown = t.screen.traceHash();
+            for (const WindowEvent &event : allWindowEvents()) {
+                if (event.deliver(t.game) == Game::Handled::Accepted)
+                    taken.append(event.name());
+            }
+            if (t.game.hurry() == Game::Handled::Accepted)
+                taken.append(QStringLiteral("hurry"));
+            QVERIFY(t.game.state() == before);
+            QCOMPARE(t.screen.traceHash(), shown);
+        };
+        QCOMPARE(t.game.Label1_DblClick(), Game::Handled::Accepted);
+        QVERIFY2(taken.isEmpty(), qPrintable(QString::fromUtf8(row.name) + QStringLiteral(": ") + taken.join(QStringLiteral(", "))));
+        QVERIFY(!t.game.boxOpen());
     }
 }
 

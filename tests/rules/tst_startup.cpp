@@ -66,9 +66,9 @@ void TestStartup::waitsWithEverythingOff()
     QVERIFY(!s.isVisible(Control::Command4));
     QCOMPARE(s.picture(Control::Baraban), Controls::drumPicture(1));
     QCOMPARE(s.caption(Control::OrvoWords), QStringLiteral("Добро пожаловать на Вертиград!"));
-    QVERIFY(s.timerOn(Control::OrvoTalk));
-    QVERIFY(s.timerOn(Control::Timer1));
-    QVERIFY(!s.timerOn(Control::BarRotate));
+    QVERIFY(t.game.timerOn(Control::OrvoTalk));
+    QVERIFY(t.game.timerOn(Control::Timer1));
+    QVERIFY(!t.game.timerOn(Control::BarRotate));
     // The scores are 0 but the labels keep their placeholder until the first check.
     for (Control c : {Control::PlayerScore, Control::P2score, Control::P3score})
         QCOMPARE(s.caption(c), QStringLiteral("Сникерс"));
@@ -86,9 +86,8 @@ void TestStartup::stepsInOrder()
                            QStringLiteral("hide Command4"), QStringLiteral("picture Baraban Picture2"),
                            QStringLiteral("enable LetterA")};
     QCOMPARE(trace.mid(0, head.size()), head);
-    const QStringList tail{QStringLiteral("start OrvoTalk"),
-                           QStringLiteral("caption OrvoWords Добро пожаловать на Вертиград!")};
-    QCOMPARE(trace.mid(trace.size() - 2), tail);
+    QCOMPARE(trace.last(), QStringLiteral("caption OrvoWords Добро пожаловать на Вертиград!"));
+    QVERIFY(t.game.timerOn(Control::OrvoTalk));
     // Every cell is cleared (white, then empty) before the word is laid on it.
     const qsizetype firstBlack = trace.indexOf(QStringLiteral("black Label6"));
     QVERIFY(firstBlack > trace.lastIndexOf(QStringLiteral("caption Label14")));
@@ -110,7 +109,7 @@ void TestStartup::missingBaseEndsTheProgram()
     // Nothing of the greeting, and nothing on later ticks.
     QVERIFY(screen.caption(Control::OrvoWords).isEmpty());
     screen.advance(10000);
-    QCOMPARE(screen.ticks(Control::Timer1), 0);
+    QCOMPARE(game.clock().ticks(Control::Timer1), 0);
     QCOMPARE(screen.messages.size(), 1);
 }
 
@@ -126,7 +125,7 @@ void TestStartup::firstTurnComesAfterThreeSeconds()
     t.screen.advance(1000);
     QVERIFY(t.screen.isEnabled(Control::Command1));
     QVERIFY(t.screen.isEnabled(Control::Command2));
-    QVERIFY(!t.screen.timerOn(Control::Timer1));
+    QVERIFY(!t.game.timerOn(Control::Timer1));
     QCOMPARE(t.game.state().PromptTicks, 0);
 }
 

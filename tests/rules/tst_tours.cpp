@@ -99,7 +99,7 @@ void TestTours::solvingByLetters()
         QCOMPARE(t.screen.caption(Control::OrvoWords), host);
         QCOMPARE(t.game.state().CurrentPlayer, 1);
         QVERIFY(t.screen.isEnabled(Control::Command1));
-        QVERIFY(t.screen.timerOn(Control::Timer1));
+        QVERIFY(t.game.timerOn(Control::Timer1));
     } else {
         QCOMPARE(t.screen.exitStatus(), 0);
     }
@@ -234,8 +234,7 @@ void TestTours::nothingHappensAfterTheEnd()
     t.game.Command2_Click();
     t.game.Letter_Click(LetterK);
     t.game.Label1_DblClick();
-    for (Control timer : Controls::Timers)
-        t.game.timerTick(timer);
+    t.game.hurry();
     QCOMPARE(t.screen.traceHash(), hash);
 }
 

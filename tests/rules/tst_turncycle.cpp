@@ -44,16 +44,16 @@ void TestTurnCycle::promptsThePlayerInTurn()
     QCOMPARE(t.game.state().PromptTicks, 1);
     t.screen.advance(1000);
     QCOMPARE(s.caption(Control::OrvoWords), prompt);
-    QVERIFY(s.timerOn(Control::OrvoTalk));
-    QCOMPARE(s.timerOn(Control::BarRotate), player != 1);
+    QVERIFY(t.game.timerOn(Control::OrvoTalk));
+    QCOMPARE(t.game.timerOn(Control::BarRotate), player != 1);
     t.screen.advance(1000);
-    QVERIFY(!s.timerOn(Control::Timer1));
+    QVERIFY(!t.game.timerOn(Control::Timer1));
     QCOMPARE(t.game.state().PromptTicks, 0);
     QCOMPARE(s.isEnabled(Control::Command1), player == 1);
     QCOMPARE(s.isEnabled(Control::Command2), player == 1);
     // Nothing more until someone switches the cycle on again.
     t.screen.advance(1000);
-    QCOMPARE(s.ticks(Control::Timer1), 3);
+    QCOMPARE(t.game.clock().ticks(Control::Timer1), 3);
 }
 
 void TestTurnCycle::humanSpinningDuringTheCountKeepsButtonsOff()
@@ -63,14 +63,14 @@ void TestTurnCycle::humanSpinningDuringTheCountKeepsButtonsOff()
     QVERIFY(t.humanSpinsTo(2));
     t.game.Letter_Click(15); // О: a hit; the buttons come back at once and Timer1 counts
     QVERIFY(t.screen.isEnabled(Control::Command1));
-    QVERIFY(t.screen.timerOn(Control::Timer1));
+    QVERIFY(t.game.timerOn(Control::Timer1));
     t.screen.advance(500);
     t.game.Command1_Click();
     t.screen.advance(1500);
     QCOMPARE(t.screen.caption(Control::OrvoWords), QStringLiteral("Первый игрок, вращайте барабан"));
     QVERIFY(t.game.timerOn(Control::BarRotate));
     t.screen.advance(1000);
-    QVERIFY(!t.screen.timerOn(Control::Timer1));
+    QVERIFY(!t.game.timerOn(Control::Timer1));
     QVERIFY(!t.screen.isEnabled(Control::Command1));
     QVERIFY(!t.screen.isEnabled(Control::Command2));
 }

@@ -24,10 +24,12 @@ InvariantChecker::InvariantChecker(const FakeScreen &screen, const Game &game)
 QString InvariantChecker::check()
 {
     if (m_screen.ticksDuringBox() != 0)
-        return fail("a game timer ticked while a box was open");
+        return fail("a turn's timer ticked while a box was open");
+    if (!m_tickFault.isEmpty())
+        return m_tickFault;
     if (m_game.ended())
         return {};
-    for (const QString &wrong : {checkState(), checkBoard(), checkButtons(), checkHistory()}) {
+    for (const QString &wrong : {checkState(), checkBoard(), checkButtons(), checkClock(), checkHistory()}) {
         if (!wrong.isEmpty())
             return wrong;
     }
@@ -56,10 +58,6 @@ QString InvariantChecker::checkState() const
         return fail("the drum rests in the middle of a pass");
     if (!m_game.timerOn(Control::OrvoTalk) && (g.MouthOpen || g.TalkTicks != 0))
         return fail("the host stopped talking with his mouth open");
-    if (m_screen.timerOn(Control::Timer1) != m_game.timerOn(Control::Timer1)
-        || m_screen.timerOn(Control::BarRotate) != spinning
-        || m_screen.timerOn(Control::OrvoTalk) != m_game.timerOn(Control::OrvoTalk))
-        return fail("the screen's timers differ from the rules'");
     if (!spinning && g.SpinTarget != 0) {
         const Control resting = Controls::drumPicture(g.DrumFrame == 0 ? 16 : g.DrumFrame);
         if (m_screen.picture(Control::Baraban) != resting || (g.DrumFrame % 16) != (g.SpinTarget % 16))
@@ -120,6 +118,24 @@ QString InvariantChecker::checkButtons() const
     if (moment == Moment::OpenCell && !g.PlusActive)
         return fail("a cell to open without the Plus sector");
     return {};
+}
+
+// The game never stands still: the turn goes on by itself or waits for the human.
+QString InvariantChecker::checkClock() const
+{
+    if (!m_game.timerOn(Control::Timer1) && !m_game.timerOn(Control::BarRotate) && m_game.moment() == Moment::Nothing)
+        return fail("no turn's timer runs and the human is offered nothing");
+    return {};
+}
+
+// The turn cycle has long handed over when the drum stops: a Timer1 still counting
+// then would swallow the switching on that the sector's outcome asks for.
+void InvariantChecker::beforeTick(const GameClock::Next &next)
+{
+    const GameState &g = m_game.state();
+    const bool drumStops = next.timer == Control::BarRotate && g.SpinStep == 4 && g.DrumFrame + 1 == g.SpinTarget;
+    if (drumStops && m_game.timerOn(Control::Timer1) && m_tickFault.isEmpty())
+        m_tickFault = fail("Timer1 runs as the drum stops");
 }
 
 QString InvariantChecker::checkHistory()

@@ -17,6 +17,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <random>
 #include <cstdio>
 
 namespace {
@@ -40,6 +41,12 @@ Result playGame(const QByteArray &base, quint32 seed, bool trace)
     studio.base.setProblemReporter([](const QString &) {});
     RandomPlayer player(screen, game, seed ^ 0x5bd1e995u);
     InvariantChecker checker(screen, game);
+    screen.beforeTick = [&checker](const GameClock::Next &next) { checker.beforeTick(next); };
+    // The human keeps a box open for a while, or answers it at once.
+    std::mt19937 boxTimes(seed ^ 0x2545f491u);
+    screen.boxSpan = [&boxTimes] {
+        return std::uniform_int_distribution<int>(0, 1)(boxTimes) ? std::uniform_int_distribution<qint64>(1, 4000)(boxTimes) : 0;
+    };
 
     Result result;
     auto finish = [&](QString failure) {

@@ -34,18 +34,6 @@ void FakeScreen::setVisible(Control control, bool visible)
     m_controls[int(control)].visible = visible;
 }
 
-void FakeScreen::setTimerOn(Control timer, bool on)
-{
-    logTimerOn(timer, on);
-    m_timers->switchOn(timer, on);
-}
-
-void FakeScreen::setTimerInterval(Control timer, int ms)
-{
-    logTimerInterval(timer, ms);
-    m_timers->setInterval(timer, ms);
-}
-
 void FakeScreen::setPicture(Control box, Control stored)
 {
     logPicture(box, stored);
@@ -56,19 +44,17 @@ void FakeScreen::messageBox(const QString &text)
 {
     logMessage(text);
     messages.append(text);
-    m_boxOpen = true;
     if (onMessage)
         onMessage(text);
-    m_boxOpen = false;
+    holdBoxOpen();
 }
 
 QString FakeScreen::inputBox(const QString &prompt)
 {
     logInput(prompt);
     inputPrompts.append(prompt);
-    m_boxOpen = true;
     const QString answer = onInput ? onInput(prompt) : QString();
-    m_boxOpen = false;
+    holdBoxOpen();
     logAnswer(answer);
     return answer;
 }
@@ -80,48 +66,49 @@ void FakeScreen::closeWindow(int exitStatus)
     m_exitStatus = exitStatus;
 }
 
-bool FakeScreen::deliverNext(Timeline &clock, qint64 until)
+void FakeScreen::holdBoxOpen()
 {
-    const std::optional<Control> timer = clock.advanceToNext(until);
-    if (!timer)
-        return false;
-    ++m_ticks[Controls::timerSlot(*timer)];
-    m_ticksDuringBox += m_boxOpen;
-    if (m_game)
-        m_game->timerTick(*timer);
-    clock.ticked(*timer);
-    return true;
+    if (!boxSpan || !m_game)
+        return;
+    const GameClock &clock = m_game->clock();
+    const auto turnTicks = [&] { return clock.ticks(Control::Timer1) + clock.ticks(Control::BarRotate); };
+    const int before = turnTicks();
+    advance(boxSpan());
+    m_ticksDuringBox += turnTicks() - before;
 }
 
 void FakeScreen::advance(qint64 ms)
 {
-    const qint64 until = m_clock.now() + ms;
-    while (!m_closed && deliverNext(m_clock, until)) {
+    while (m_game) {
+        const std::optional<GameClock::Next> next = m_game->nextTick();
+        if (!next || next->inMs > ms)
+            break;
+        if (beforeTick)
+            beforeTick(*next);
+        m_now += next->inMs;
+        ms -= next->inMs;
+        m_game->advance(next->inMs);
     }
+    m_now += ms;
+    if (m_game)
+        m_game->advance(ms);
 }
 
 bool FakeScreen::advanceUntil(const std::function<bool()> &done, qint64 maxMs)
 {
-    const qint64 until = m_clock.now() + maxMs;
+    const qint64 until = m_now + maxMs;
     while (!done()) {
-        if (m_closed || !deliverNext(m_clock, until))
+        const std::optional<GameClock::Next> next = m_game ? m_game->nextTick() : std::nullopt;
+        if (!next || m_now + next->inMs > until) {
+            advance(qMax<qint64>(0, until - m_now));
             return done();
+        }
+        advance(next->inMs);
     }
     return true;
 }
 
 bool FakeScreen::hurry()
 {
-    if (!m_game)
-        return false;
-    // The ticks come at once, on a clock of their own; this one stands still.
-    Timeline ahead = m_clock;
-    m_timers = &ahead;
-    const qsizetype boxes = messages.size() + inputPrompts.size();
-    const bool hurried = m_game->hurry(ahead, [&] { return messages.size() + inputPrompts.size() != boxes; })
-        == Game::Handled::Accepted;
-    m_timers = &m_clock;
-    ahead.rewind(ahead.now() - m_clock.now());
-    m_clock = ahead;
-    return hurried;
+    return m_game && m_game->hurry() == Game::Handled::Accepted;
 }

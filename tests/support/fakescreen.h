@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gameclock.h"
 #include "screenlog.h"
-#include "timeline.h"
 
 #include <QHash>
 #include <QStringList>
@@ -13,14 +13,16 @@
 class Game;
 
 // A window without widgets: it keeps what the rules set on each control, answers
-// the modal boxes from a script, and runs the three timers on a virtual clock, so a
-// test plays minutes of a game in microseconds and always in the same order.
+// the modal boxes from a script, and tells the game's clock the time of a virtual
+// one, as the window tells it real time, so a test plays minutes of a game in
+// microseconds and always in the same order. A box may be held open for a while,
+// as a player holds one, and that time goes to the game as the window's does.
 class FakeScreen : public Screen, public ScreenLog
 {
 public:
     FakeScreen();
 
-    // The game whose handlers the clock calls.
+    // The game the clock tells its time.
     void attach(Game *game) { m_game = game; }
 
     // Screen
@@ -28,8 +30,6 @@ public:
     void setBackColour(Control cell, CellColour colour) override;
     void setEnabled(Control button, bool enabled) override;
     void setVisible(Control control, bool visible) override;
-    void setTimerOn(Control timer, bool on) override;
-    void setTimerInterval(Control timer, int ms) override;
     void setPicture(Control box, Control stored) override;
     void playCue(Cue cue) override { cues.append(cue); }
     void messageBox(const QString &text) override;
@@ -42,8 +42,6 @@ public:
     bool isEnabled(Control c) const { return m_controls[int(c)].enabled; }
     bool isVisible(Control c) const { return m_controls[int(c)].visible; }
     std::optional<Control> picture(Control box) const { return m_controls[int(box)].picture; }
-    bool timerOn(Control t) const { return m_timers->isOn(t); }
-    int timerInterval(Control t) const { return m_timers->interval(t); }
     bool closed() const { return m_closed; }
     int exitStatus() const { return m_exitStatus; }
 
@@ -56,19 +54,21 @@ public:
     QStringList inputPrompts;
     std::function<void(const QString &text)> onMessage;
     std::function<QString(const QString &prompt)> onInput; // unset: the box is cancelled
-    bool boxOpen() const { return m_boxOpen; }
-    // Game timer ticks that arrived while a box was open: must stay 0.
+    // How long each box stays open, in ms; unset, a box takes no time.
+    std::function<qint64()> boxSpan;
+    // Called as each tick falls due, before the game delivers it.
+    std::function<void(const GameClock::Next &)> beforeTick;
+    // Ticks of Timer1 or BarRotate that came while a box was open: must stay 0.
     int ticksDuringBox() const { return m_ticksDuringBox; }
 
-
-    // The virtual clock: delivers every tick due up to now + ms, in time order
-    // (Timer1, BarRotate, OrvoTalk on a tie); stops early once the window closes.
-    qint64 now() const { return m_clock.now(); }
+    // The virtual clock: the game hears that ms have passed, and delivers every tick
+    // due meanwhile, in time order (Timer1, BarRotate, OrvoTalk on a tie). Like the
+    // window, the clock wakes the game at each tick it asks for.
+    qint64 now() const { return m_now; }
     void advance(qint64 ms);
-    // Advances tick by tick until done() holds; false if maxMs passed first.
+    // Advances from one due tick to the next until done() holds; false if maxMs
+    // passed first.
     bool advanceUntil(const std::function<bool()> &done, qint64 maxMs);
-    // Ticks delivered, per timer, since the start.
-    int ticks(Control t) const { return m_ticks[Controls::timerSlot(t)]; }
     // The human hurries the game: every tick until it waits for him, or until a box
     // opens, comes at once; the clock does not move. False when the game waits already.
     bool hurry();
@@ -82,14 +82,12 @@ private:
         std::optional<Control> picture;
     };
 
-    bool deliverNext(Timeline &clock, qint64 until);
+    // The time a box is held open goes by while it is.
+    void holdBoxOpen();
 
     Game *m_game = nullptr;
     std::array<ControlState, int(Control::Count)> m_controls;
-    Timeline m_clock;
-    Timeline *m_timers = &m_clock; // another while the human hurries
-    std::array<int, Controls::TimerCount> m_ticks{};
-    bool m_boxOpen = false;
+    qint64 m_now = 0;
     int m_ticksDuringBox = 0;
     bool m_closed = false;
     int m_exitStatus = -1;

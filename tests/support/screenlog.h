@@ -20,8 +20,6 @@ protected:
     void logBackColour(Control cell, CellColour colour) { record(colour == CellColour::White ? "white" : "black", cell); }
     void logEnabled(Control button, bool enabled) { record(enabled ? "enable" : "disable", button); }
     void logVisible(Control control, bool visible) { record(visible ? "show" : "hide", control); }
-    void logTimerOn(Control timer, bool on) { record(on ? "start" : "stop", timer); }
-    void logTimerInterval(Control timer, int ms) { record("interval", timer, ms); }
     void logPicture(Control box, Control stored) { record("picture", box, stored); }
     void logMessage(const QString &text) { record("message", Control::Form1, text); }
     void logInput(const QString &prompt) { record("input", Control::Form1, prompt); }
@@ -50,8 +48,6 @@ public:
     void setBackColour(Control cell, CellColour colour) override { logBackColour(cell, colour), m_target.setBackColour(cell, colour); }
     void setEnabled(Control button, bool enabled) override { logEnabled(button, enabled), m_target.setEnabled(button, enabled); }
     void setVisible(Control control, bool visible) override { logVisible(control, visible), m_target.setVisible(control, visible); }
-    void setTimerOn(Control timer, bool on) override { logTimerOn(timer, on), m_target.setTimerOn(timer, on); }
-    void setTimerInterval(Control timer, int ms) override { logTimerInterval(timer, ms), m_target.setTimerInterval(timer, ms); }
     void setPicture(Control box, Control stored) override { logPicture(box, stored), m_target.setPicture(box, stored); }
     void playCue(Cue cue) override { m_target.playCue(cue); }
     void messageBox(const QString &text) override { logMessage(text), m_target.messageBox(text); }

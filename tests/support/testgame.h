@@ -10,12 +10,15 @@
 struct GameStateAccess {
     static GameState &of(Game &game) { return game.m_state; }
 
-    // The letter panel open for the human, as a points sector leaves it.
-    static void openPanel(Game &game, Screen &screen)
-    {
-        game.m_state.PanelShown = true;
-        screen.setVisible(Control::Frame1, true);
-    }
+    // What the human is offered now: the buttons, the letter panel as a points sector
+    // leaves it, ...
+    static void offer(Game &game, Moment moment) { game.offer(moment); }
+
+    // Keeps a timer off while a test looks at the window, or runs it again.
+    static void switchTimer(Game &game, Control timer, bool on) { game.switchTimer(timer, on); }
+
+    static void Ugadaika(Game &game) { game.Ugadaika(); }
+    static void PressLetter(Game &game) { game.PressLetter(); }
 
     // Names a letter for the player in turn through the rules' own dispatch, the way
     // a computer player's choice or a Plus cell does: whatever the moment.

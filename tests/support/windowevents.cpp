@@ -19,15 +19,17 @@ Game::Handled WindowEvent::deliver(Game &game) const
 
 bool WindowEvent::deliverableIn(const GameState &state) const
 {
-    const Moment moment = state.moment();
+    if (state.ending != Ending::None)
+        return false;
+    const Moment moment = state.moment;
     switch (kind) {
     case Kind::Spin:
     case Kind::SayWord: return moment == Moment::SpinOrSay;
     case Kind::TakePrize:
     case Kind::PlayOn: return moment == Moment::PrizeChoice;
     case Kind::Letter: return moment == Moment::NameLetter && !state.LetterUsed(number);
-    case Kind::Cell:
-    case Kind::DoubleClick: return state.ending == Ending::None;
+    case Kind::Cell: return moment == Moment::OpenCell;
+    case Kind::DoubleClick: return true;
     }
     Q_UNREACHABLE();
 }

@@ -6,8 +6,8 @@
 #include <QString>
 
 // A click or key the human can cause, as the window hands it to the rules, and the
-// moments in which the window can deliver it: a button or a letter only while it is
-// offered, a cell and the double-click at any time.
+// moments in which the rules take it: a button or a letter only while it is offered,
+// a cell only on the Plus sector, the double-click at any time.
 struct WindowEvent {
     enum class Kind { Spin, SayWord, TakePrize, PlayOn, Letter, Cell, DoubleClick };
 

@@ -17,7 +17,7 @@ struct Fixture : WindowGame {
     Fixture() { loadAndShow(); }
 
     // The turn cycle runs on its real timers until the human may spin; the drum then
-    // stops on a sector of this kind at once, its ticks played here.
+    // stops on a sector of this kind at once, hurried.
     bool humanSpinsTo(Sectors::Kind kind)
     {
         QWidget *spin = window.control(Control::Command1);
@@ -25,8 +25,7 @@ struct Fixture : WindowGame {
             return false;
         static_cast<QAbstractButton *>(spin)->click();
         GameStateAccess::of(game).SpinTarget = qint16(sectorOf(kind));
-        for (int tick = 0; tick < 1000 && game.timerOn(Control::BarRotate); ++tick)
-            game.timerTick(Control::BarRotate);
+        window.hurry();
         return !game.timerOn(Control::BarRotate);
     }
 
@@ -93,7 +92,7 @@ void TestFocusMark::marksTheFocusedControl()
     else
         QTRY_VERIFY_WITH_TIMEOUT(f.window.control(Control::Command1)->isEnabled(), 30000);
     // The turn cycle would hand the controls over while they are looked at.
-    f.window.timer(Control::Timer1)->stop();
+    GameStateAccess::switchTimer(f.game, Control::Timer1, false);
 
     QWidget *w = f.window.control(Control(control));
     QVERIFY(w->isVisible() && w->isEnabled());

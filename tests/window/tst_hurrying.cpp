@@ -46,7 +46,7 @@ struct Fixture {
         window.activateWindow();
     }
 
-    bool spinning() const { return window.timer(Control::BarRotate)->isActive(); }
+    bool spinning() const { return game.timerOn(Control::BarRotate); }
     QString host() const { return static_cast<QLabel *>(window.control(Control::OrvoWords))->text(); }
     void escape() { QTest::keyClick(&window, Qt::Key_Escape); }
     void clickDrum() { QTest::mouseClick(window.control(Control::Baraban), Qt::LeftButton); }
@@ -135,8 +135,8 @@ void TestHurrying::escapeBringsAComputerTurnAtOnce()
     QCOMPARE(f.game.state().DrumFrame, sector);
     QCOMPARE(f.game.state().SpinStep, 0);
     QVERIFY(!f.spinning());
-    QCOMPARE(f.window.timer(Control::BarRotate)->interval(), 300);
-    QVERIFY(f.window.timer(Control::Timer1)->isActive());
+    QCOMPARE(f.game.timerInterval(Control::BarRotate), 300);
+    QVERIFY(f.game.timerOn(Control::Timer1));
     QCOMPARE(f.window.shownPicture(Control::Baraban), Controls::drumPicture(sector));
 
     // The same game on the clock alone, never hurried.

@@ -19,7 +19,7 @@ struct Fixture : WindowGame {
     // Where a key goes: the focused control, or the window when none has the focus.
     QWidget *keyTarget() const { return window.focusWidget() ? window.focusWidget() : &window; }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(keyTarget(), key, modifiers); }
-    bool spinning() const { return window.timer(Control::BarRotate)->isActive(); }
+    bool spinning() const { return game.timerOn(Control::BarRotate); }
 };
 
 int plusSector()
@@ -67,10 +67,11 @@ void TestKeyboardPlay::pressesTheFocusedButton()
     Fixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     // The turn cycle stays out of it: it would hand the buttons over by itself.
-    f.window.timer(Control::Timer1)->stop();
+    GameStateAccess::switchTimer(f.game, Control::Timer1, false);
     QWidget *spin = f.window.control(Control::Command1);
-    GameStateAccess::of(f.game).ButtonsOn = true;
-    f.window.setEnabled(Control::Command1, true);
+    GameStateAccess::offer(f.game, Moment::SpinOrSay);
+    // Only the spin button is there to take the key, wherever the focus goes.
+    f.window.setEnabled(Control::Command2, false);
     spin->setFocus();
     QVERIFY(spin->hasFocus());
     if (button == u"disabled")

@@ -1,5 +1,5 @@
 // A monkey at the real window: random clicks on whatever is shown and enabled,
-// boxes answered at random, timer ticks delivered in random order; after every
+// boxes answered at random, time passing in random spans or hurried; after every
 // event the widgets must show exactly what the rules hold.
 #include "alphabet.h"
 #include "shippedbase.h"
@@ -25,9 +25,8 @@ public:
         : m_studio(WordBase::fromBytes(base), seed)
         , m_rng(seed)
     {
-        // The monkey is the clock: the window's own timers only say what runs.
-        for (Control t : Controls::Timers)
-            m_window.timer(t)->blockSignals(true);
+        // The monkey is the clock, so a game takes no real time.
+        m_window.clockTimer()->blockSignals(true);
         m_answerer.setInterval(0);
         QObject::connect(&m_answerer, &QTimer::timeout, [this] { answerBox(); });
         m_answerer.start();
@@ -111,14 +110,10 @@ void Monkey::act()
         click(m_window.control(Controls::cell(int(m_rng.bounded(1, Controls::CellCount + 1)))));
     } else if (roll < 51) {
         QTest::mouseDClick(m_window.control(Controls::cell(1)), Qt::LeftButton);
+    } else if (roll < 55) {
+        QTest::keyClick(&m_window, Qt::Key_Escape);
     } else {
-        std::vector<Control> running;
-        for (Control t : Controls::Timers) {
-            if (m_window.timer(t)->isActive())
-                running.push_back(t);
-        }
-        if (!running.empty())
-            m_game.timerTick(running[m_rng.bounded(int(running.size()))]);
+        m_game.advance(m_rng.bounded(1, 3000));
     }
 }
 
@@ -145,10 +140,6 @@ QString Monkey::mismatch() const
         const QString text = label(scores[p - 1])->text();
         if (text != QString::number(g.score(p)) && !(text == QStringLiteral("Сникерс") && g.score(p) == 0))
             return QStringLiteral("score %1 shows \"%2\" for %3").arg(p).arg(text).arg(g.score(p));
-    }
-    for (Control t : Controls::Timers) {
-        if (m_window.timer(t)->isActive() != m_game.timerOn(t))
-            return QStringLiteral("timer %1 disagrees with the rules").arg(Controls::name(t));
     }
     if (m_window.shownPicture(Control::Picture1)
         != (g.MouthOpen ? Controls::MouthOpenPicture : Controls::MouthClosedPicture))

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 using Fixture = WindowGame;
@@ -51,7 +53,7 @@ private Q_SLOTS:
     void windowIsFixedAndTitled();
     void startsInTheWaitingState();
     void tabsThroughButtonsInDesignOrder();
-    void runsThreeTimers();
+    void wakesTheGameWithOneTimer();
     void holdsEveryStoredPicture();
     void showsEveryDrumPictureAsDrawn_data();
     void showsEveryDrumPictureAsDrawn();
@@ -66,9 +68,14 @@ void TestWindow::hasEveryControlByName()
     Fixture f;
     int found = 0;
     for (int i = int(Control::Form1) + 1; i < int(Control::Count); ++i) {
-        const QString name = Controls::name(Control(i));
+        const Control c = Control(i);
+        const QString name = Controls::name(c);
         const QList<QObject *> matches = f.window.findChildren<QObject *>(name);
-        QVERIFY2(matches.size() == 1, qPrintable(name));
+        // The timers are the game's own, kept by its clock, not objects of the window.
+        const bool timer = std::find(Controls::Timers.begin(), Controls::Timers.end(), c) != Controls::Timers.end();
+        QVERIFY2(matches.size() == (timer ? 0 : 1), qPrintable(name));
+        if (timer)
+            QCOMPARE(f.game.timerInterval(c), Controls::timerDesign(c).intervalMs);
         ++found;
     }
     QCOMPARE(found, 82);
@@ -213,20 +220,20 @@ void TestWindow::tabsThroughButtonsInDesignOrder()
                                  "Command4"}));
 }
 
-void TestWindow::runsThreeTimers()
+// The game keeps its three timers; the window has one precise timer that wakes the
+// game when its next tick is due, here the greeting's first mouth movement.
+void TestWindow::wakesTheGameWithOneTimer()
 {
     Fixture f;
-    const QTimer *timer1 = f.window.findChild<QTimer *>(QStringLiteral("Timer1"));
-    const QTimer *drum = f.window.findChild<QTimer *>(QStringLiteral("BarRotate"));
-    const QTimer *talk = f.window.findChild<QTimer *>(QStringLiteral("OrvoTalk"));
-    QVERIFY(timer1 && drum && talk);
-    QCOMPARE(timer1->interval(), 1000);
-    QVERIFY(timer1->isActive());
-    QCOMPARE(drum->interval(), 200);
-    QVERIFY(!drum->isActive());
-    QCOMPARE(drum->timerType(), Qt::PreciseTimer);
-    QCOMPARE(talk->interval(), 100);
-    QVERIFY(!talk->isActive());
+    f.loadAndShow();
+    const QList<QTimer *> timers = f.window.findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(timers.size(), 1);
+    QCOMPARE(timers.front(), f.window.clockTimer());
+    QCOMPARE(f.window.clockTimer()->timerType(), Qt::PreciseTimer);
+    QVERIFY(f.window.clockTimer()->isActive());
+    QVERIFY(f.game.nextTick());
+    QCOMPARE(f.game.nextTick()->timer, Control::OrvoTalk);
+    QVERIFY(f.window.clockTimer()->remainingTime() <= 100);
 }
 
 void TestWindow::holdsEveryStoredPicture()
@@ -286,7 +293,6 @@ void TestWindow::showsEveryDrumPictureAsDrawn()
 void TestWindow::messageBoxHasOnlyOk()
 {
     Fixture f;
-    QTimer *timer1 = f.window.timer(Control::Timer1);
     bool checked = false;
     whenModalOpens([&](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
@@ -296,13 +302,11 @@ void TestWindow::messageBoxHasOnlyOk()
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
-        QVERIFY(!timer1->isActive());
         checked = true;
         box->buttons().front()->click();
     });
     f.window.messageBox(QStringLiteral("Проверка"));
     QVERIFY(checked);
-    QVERIFY(timer1->isActive());
 }
 
 void TestWindow::inputBoxCanBeCancelled()
@@ -343,13 +347,13 @@ void TestWindow::spinsInTheRealEventLoop()
     QTest::mouseClick(spin, Qt::LeftButton);
     QVERIFY(!spin->isEnabled());
     QVERIFY(!f.window.control(Control::Command2)->isEnabled());
-    QVERIFY(f.window.timer(Control::BarRotate)->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!f.window.timer(Control::BarRotate)->isActive(), 60000);
+    QVERIFY(f.game.timerOn(Control::BarRotate));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.game.timerOn(Control::BarRotate), 60000);
 
     const int sector = f.game.state().SpinTarget;
     QCOMPARE(f.window.shownPicture(Control::Baraban), Controls::drumPicture(sector));
     QCOMPARE(host->text(), Sectors::sentence(sector));
-    QCOMPARE(f.window.timer(Control::BarRotate)->interval(), 300);
+    QCOMPARE(f.game.timerInterval(Control::BarRotate), 300);
 }
 
 // The first tour is laid out before the window has its frame; once shown, the theme
