@@ -15,12 +15,8 @@ int ClassicButton::captionFlags(const QFontMetrics &metrics, const QRect &room, 
     return Qt::AlignCenter | (oneLine ? 0 : Qt::TextWordWrap);
 }
 
-void ClassicButton::paintEvent(QPaintEvent *)
+void ClassicButton::paintFace(QPainter &p, const QRect &r, const QPalette &pal, bool sunken)
 {
-    QPainter p(this);
-    const QRect r = rect();
-    const QPalette &pal = palette();
-    const bool sunken = isDown();
     p.fillRect(r, pal.color(QPalette::Button));
 
     const QColor light = pal.color(QPalette::Light);
@@ -38,6 +34,15 @@ void ClassicButton::paintEvent(QPaintEvent *)
         p.drawLine(x1 + 1, y2 - 1, x2 - 1, y2 - 1);
         p.drawLine(x2 - 1, y1 + 1, x2 - 1, y2 - 1);
     }
+}
+
+void ClassicButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    const QPalette &pal = palette();
+    const bool sunken = isDown();
+    paintFace(p, r, pal, sunken);
     // Before the caption: a capital that reaches the mark (Щ's tail) stays whole.
     if (hasFocus())
         StudioLook::paintFocusMark(p, r);
@@ -49,9 +54,9 @@ void ClassicButton::paintEvent(QPaintEvent *)
         p.drawText(textRect, flags | Qt::TextShowMnemonic, text());
     } else {
         // Etched grey text, as a disabled console key.
-        p.setPen(light);
+        p.setPen(pal.color(QPalette::Light));
         p.drawText(textRect.translated(1, 1), flags, text());
-        p.setPen(dark);
+        p.setPen(pal.color(QPalette::Dark));
         p.drawText(textRect, flags, text());
     }
 }

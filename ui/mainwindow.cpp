@@ -11,6 +11,7 @@
 #include "picturebox.h"
 #include "picturestore.h"
 #include "studiolook.h"
+#include "studiosound.h"
 #include "texts.h"
 
 #include <QAbstractButton>
@@ -44,6 +45,7 @@ MainWindow::MainWindow(Game &game)
     m_sinceCreated.start();
     connectEvents();
     m_keyboard = new KeyboardPlay(*this, m_game);
+    m_sound = new StudioSound(*this);
     setWindowIcon(m_pictures->icon());
     // Picture1 shows the host with his mouth closed from the start.
     pictureBox(Control::Picture1)->setPicture(Controls::MouthClosedPicture);
@@ -233,9 +235,9 @@ void MainWindow::setPicture(Control box, Control stored)
     pictureBox(box)->setPicture(stored);
 }
 
-void MainWindow::playCue(Cue)
+void MainWindow::playCue(Cue cue)
 {
-    // The studio is silent for now.
+    m_sound->play(cue);
 }
 
 // Behind a box only the host's mouth is due: the clock is set for it, and the time

@@ -15,6 +15,7 @@ class PictureStore;
 class QImage;
 class QLabel;
 class QTimer;
+class StudioSound;
 
 // Form1: the studio window. It shows what its game sets through Screen, hands every
 // click of its controls to the game's handlers, and tells the game how much time has
@@ -34,6 +35,7 @@ public:
     QTimer *clockTimer() const { return m_clock; }
     QImage storedPicture(Control picture) const; // Picture2..Picture19
     Control shownPicture(Control box) const;     // Baraban, Picture1: the stored picture it shows
+    StudioSound &sound() const { return *m_sound; }
 
     // Screen
     void setCaption(Control label, const QString &text) override;
@@ -81,6 +83,7 @@ private:
     Game &m_game;
     PictureStore *m_pictures = nullptr;
     KeyboardPlay *m_keyboard = nullptr;
+    StudioSound *m_sound = nullptr;
     ControlFactory::Widgets m_widgets{};
     QTimer *m_clock = nullptr;
     QElapsedTimer m_sinceCreated;

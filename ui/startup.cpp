@@ -2,6 +2,7 @@
 
 #include "baselocator.h"
 #include "dialogtexts.h"
+#include "soundsetting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@ void prepare(QApplication &app)
     QGuiApplication::setDesktopFileName(applicationId());
     QApplication::setStyle(QStringLiteral("Fusion"));
     DialogTexts::install(app);
+    SoundSetting::setStartSilent(app.arguments().contains(QStringLiteral("--no-sound")));
 }
 
 QStringList wordBasePlaces()

@@ -12,8 +12,9 @@ namespace Startup {
 // The reverse-DNS id that names the .desktop file, the icon and the metainfo.
 QString applicationId();
 
-// Names the application, picks the style, and makes Qt's standard dialogs speak
-// Russian like the rest of the game, whatever the desktop's language.
+// Names the application, picks the style, makes Qt's standard dialogs speak Russian
+// like the rest of the game, whatever the desktop's language, and starts silent with
+// --no-sound.
 void prepare(QApplication &app);
 
 // Where this program looks for its word base, first choice first.

@@ -30,8 +30,8 @@ dpkg-deb -c "$deb" | awk '{print $1, $6}' >"$work/modes"
 related() { # field
     dpkg-deb -f "$deb" "$1" | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//; /^$/d' | LC_ALL=C sort -u
 }
-listed() { # purpose
-    "$here/../../scripts/list-packages" "$1" debian | LC_ALL=C sort -u
+listed() { # purpose; a line of alternatives (a|b) gives each
+    "$here/../../scripts/list-packages" "$1" debian | tr '|' '\n' | LC_ALL=C sort -u
 }
 # Depends holds the list's packages and the Qt libraries dpkg-shlibdeps finds.
 related Depends >"$work/depends"
@@ -39,6 +39,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 lacking=$({ listed deb-depends; printf '%s\n' libqt6core6 libqt6gui6 libqt6widgets6; } | LC_ALL=C sort -u |
           LC_ALL=C comm -23 - "$work/depends" | tr '\n' ' ')
 [ -z "$lacking" ] || { echo "Depends lacks ${lacking% }: $depends" >&2; exit 1; }
+# The sound library links Qt Multimedia: the package depends on its runtime library.
+grep -q '^libqt6multimedia6' "$work/depends" || { echo "Depends lacks libqt6multimedia6: $depends" >&2; exit 1; }
 # Recommends and Suggests hold exactly the list's packages.
 for relation in Recommends:deb-recommends Suggests:deb-suggests; do
     field=${relation%%:*} purpose=${relation#*:}

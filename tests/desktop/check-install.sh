@@ -10,6 +10,7 @@ found=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 wanted=$(LC_ALL=C sort <<EOF_LIST
 bin/vertigrad
 bin/vertigrad-base
+lib/vertigrad/libvertigrad-sound.so
 share/vertigrad/Gamedata/base.dat
 share/applications/$id.desktop
 share/metainfo/$id.metainfo.xml

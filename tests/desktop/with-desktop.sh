@@ -25,6 +25,8 @@ DISPLAY=":$(head -n1 "$tmp/display")"
 XDG_RUNTIME_DIR="$tmp"
 export DISPLAY XDG_RUNTIME_DIR
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# No sound server: a game played here stays silent on the developer's desktop.
+export PULSE_SERVER="unix:$tmp/no-sound-server"
 # Under AddressSanitizer: libxkbcommon-x11 strndup()s X replies that carry no
 # terminating NUL, which strict string checks stop at before Qt can connect.
 if [ -n "${ASAN_OPTIONS:-}" ]; then

@@ -1,0 +1,407 @@
+"""Real audio from the real window (Xvfb) into a PulseAudio null sink of the test's
+own, recorded from the sink's monitor with parec:
+
+- a spin is heard, and the desktop's mixer knows the game as «Вертиград»;
+- switched off, nothing is, also after a restart, while a test tone played into the
+  same recording is (so the silence is not a dead recorder); --no-sound is silent and
+  writes nothing;
+- the failure table: no server, a server without a device, a sound library that fails
+  to load, the server killed and its sink removed in mid-game, a server that hangs
+  (SIGSTOP): the game plays on with one line of its own on standard error and nothing
+  of Qt Multimedia's, no box, the event loop never kept more than 100 ms, and once
+  the server is back a later start sounds again.
+
+    real_audio.py HARNESS   (run by with-desktop.sh; CI runs it as root)
+"""
+
+import os
+import queue
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SEED = "1"  # the human's first spin stops on points: the game then waits for a letter
+RATE = 48000
+LOUD = 300  # a sample above this is sound; the null sink's silence is all zeros
+STALL_MS = 100
+OURS = "Вертиград: "
+QT_MULTIMEDIA_WORDS = ("pulse", "qsound", "qaudio", "multimedia", "qmediadevices")
+# Cue numbers (game/cue.h).
+POINTS_SECTOR, HUMAN_WINS = 1, 11
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+class Server:
+    """A PulseAudio server of its own: a socket in a folder of its own, autospawn off,
+    a null sink named studio unless told otherwise, stopped by its pid."""
+
+    def __init__(self, folder, sink=True):
+        self.folder = folder
+        os.makedirs(os.path.join(folder, "run"), mode=0o700, exist_ok=True)
+        self.address = "unix:" + os.path.join(folder, "pulse.sock")
+        with open(os.path.join(folder, "client.conf"), "w") as conf:
+            conf.write("autospawn = no\n")
+        self.env = dict(os.environ, HOME=folder, XDG_RUNTIME_DIR=os.path.join(folder, "run"),
+                        PULSE_SERVER=self.address, PULSE_CLIENTCONFIG=os.path.join(folder, "client.conf"))
+        self.sink = sink
+        self.start()
+
+    def start(self):
+        modules = ["-L", "module-native-protocol-unix socket=%s auth-anonymous=1" % self.address[5:]]
+        if self.sink:
+            modules += ["-L", "module-null-sink sink_name=studio"]
+        self.log = open(os.path.join(self.folder, "server.log"), "a")
+        # Off the session bus: a second server would find the first one's name taken there.
+        alone = {k: v for k, v in self.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
+        self.process = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--log-target=stderr",
+             *modules], env=alone, stdout=self.log, stderr=self.log)
+        deadline = time.monotonic() + 20
+        while subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode != 0:
+            check(self.process.poll() is None and time.monotonic() < deadline,
+                  "the PulseAudio server did not start (%s)" % os.path.join(self.folder, "server.log"))
+            time.sleep(0.1)
+
+    def pactl(self, *args):
+        return subprocess.run(["pactl", *args], env=self.env, capture_output=True, text=True).stdout
+
+    def kill(self):
+        self.process.kill()
+        self.process.wait()
+        self.log.close()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGCONT)
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
+
+
+class Recorder:
+    """The sink's monitor, read in fragments of 5 ms as they come, each stamped with
+    time.monotonic() and whether it holds sound. A stream of silence keeps the null sink
+    running: an idle one records nothing."""
+
+    def __init__(self, server, sink="studio"):
+        self.fragments = []
+        self.lock = threading.Lock()
+        raw = ["--raw", "--format=s16le", "--channels=1", "--rate=%d" % RATE]
+        self.silence = subprocess.Popen(["pacat", "--playback", "-d", sink, *raw, "/dev/zero"], env=server.env)
+        self.parec = subprocess.Popen(["parec", "-d", sink + ".monitor", "--latency-msec=5", *raw],
+                                      env=server.env, stdout=subprocess.PIPE)
+        threading.Thread(target=self._read, daemon=True).start()
+        check(self.wait_for(lambda f: True, 10), "parec records nothing")
+
+    def _read(self):
+        size = RATE // 200 * 2
+        while True:
+            chunk = self.parec.stdout.read1(size) if hasattr(self.parec.stdout, "read1") else self.parec.stdout.read(size)
+            if not chunk:
+                return
+            samples = struct.unpack("<%dh" % (len(chunk) // 2), chunk[:len(chunk) // 2 * 2])
+            with self.lock:
+                self.fragments.append((time.monotonic(), max(map(abs, samples), default=0) > LOUD))
+
+    def wait_for(self, test, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            with self.lock:
+                if any(test(f) for f in self.fragments):
+                    return True
+            time.sleep(0.02)
+        return False
+
+    def loud(self, start, end):
+        with self.lock:
+            return any(loud for at, loud in self.fragments if start <= at <= end)
+
+    def heard_after(self, start, seconds=3):
+        return self.wait_for(lambda f: f[0] >= start and f[1], seconds)
+
+    def stop(self):
+        for process in (self.parec, self.silence):
+            process.terminate()
+            process.wait()
+
+
+def play_tone(server):
+    """Half a second of 1 kHz into the sink, as a sound from elsewhere on the desktop."""
+    tone = b"".join(struct.pack("<h", int(8000 * ((i // 24) % 2 * 2 - 1))) for i in range(RATE // 2))
+    subprocess.run(["pacat", "--playback", "-d", "studio", "--raw", "--format=s16le", "--channels=1",
+                    "--rate=%d" % RATE], input=tone, env=server.env, check=True)
+
+
+class Game:
+    """The harness: the real window with its real sound (see soundharness.cpp)."""
+
+    def __init__(self, harness, env, *args):
+        self.process = subprocess.Popen([harness, SEED, *args], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+        self.lines = queue.Queue()
+        self.errors = []
+        threading.Thread(target=self._read, args=(self.process.stdout, self.lines.put), daemon=True).start()
+        threading.Thread(target=self._read, args=(self.process.stderr, self.errors.append), daemon=True).start()
+        self.boxes = []
+        self.expect("ready")
+
+    @staticmethod
+    def _read(stream, keep):
+        for line in stream:
+            keep(line.rstrip("\n"))
+
+    def expect(self, start, timeout=60):
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                line = self.lines.get(timeout=max(0.01, deadline - time.monotonic()))
+            except queue.Empty:
+                raise Failure("the harness never said %r; its errors: %s" % (start, self.errors)) from None
+            if line.startswith("box "):
+                self.boxes.append(line)
+            if line.startswith(start):
+                return line
+
+    def command(self, line, answer, timeout=60):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        return self.expect(answer, timeout)
+
+    def run(self, line):
+        """A spin or a run of clicks; the longest the event loop was kept, in ms."""
+        words = self.command(line, "stopped ").split()
+        return int(words[2])
+
+    def quit(self):
+        """Closes the window; the seconds the program took to end."""
+        start = time.monotonic()
+        self.process.stdin.write("quit\n")
+        self.process.stdin.flush()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise Failure("the game did not end within 10 s of its window closing") from None
+        time.sleep(0.1)  # the reader threads take the last lines
+        return time.monotonic() - start
+
+    def check_one_line(self, what):
+        ours = [e for e in self.errors if e.startswith(OURS)]
+        foreign = [e for e in self.errors if not e.startswith(OURS) and any(w in e.lower() for w in QT_MULTIMEDIA_WORDS)]
+        check(len(ours) == 1 and not foreign,
+              "%s: one line of the game's own on standard error and none of Qt Multimedia's, got %s"
+              % (what, self.errors))
+        check(not self.boxes, "%s: no box, got %s" % (what, self.boxes))
+        return ours[0]
+
+
+def config_env(base, folder):
+    os.makedirs(folder, exist_ok=True)
+    return dict(base, XDG_CONFIG_HOME=folder)
+
+
+def spin_is_heard(harness, server, recorder, tmp):
+    game = Game(harness, config_env(server.env, os.path.join(tmp, "heard")))
+    start = time.monotonic()
+    stall = game.run("spin")
+    check(recorder.loud(start, time.monotonic()), "a spin is heard")
+    check(stall <= STALL_MS, "the drum kept the event loop %d ms" % stall)
+    clients = server.pactl("list", "clients")
+    check('application.name = "Вертиград"' in clients, "the mixer knows the game as «Вертиград»:\n" + clients)
+    game.quit()
+    print("heard: a spin, the client named «Вертиград»")
+
+
+def switched_off_is_silent(harness, server, recorder, tmp):
+    env = config_env(server.env, os.path.join(tmp, "off"))
+    game = Game(harness, env)
+    check(game.command("switch", "sound ") == "sound off", "the switch turns the sound off")
+    game.quit()
+    game = Game(harness, env)
+    check(game.command("state", "sound ") == "sound off", "the switch is off again after a restart")
+    start = time.monotonic()
+    game.run("spin")
+    game.command("cue %d" % HUMAN_WINS, "played")
+    time.sleep(1.5)
+    check(not recorder.loud(start, time.monotonic()), "switched off, a spin and a fanfare are silent")
+    tone = time.monotonic()
+    play_tone(server)
+    check(recorder.heard_after(tone), "the test tone reaches the recording")
+    game.quit()
+
+    env = config_env(server.env, os.path.join(tmp, "no-sound"))
+    game = Game(harness, env, "--no-sound")
+    check(game.command("state", "sound ") == "sound off", "--no-sound starts silent")
+    start = time.monotonic()
+    game.command("cue %d" % HUMAN_WINS, "played")
+    time.sleep(1.5)
+    check(not recorder.loud(start, time.monotonic()), "--no-sound: a fanfare is silent")
+    game.quit()
+    check(not os.listdir(env["XDG_CONFIG_HOME"]), "--no-sound writes nothing")
+    print("silent: switched off, after a restart, with --no-sound; the test tone heard")
+
+
+def plays_on(game, what):
+    """Cues, a run of drum clicks and a spin while sound fails: the game goes on."""
+    game.command("cue %d" % POINTS_SECTOR, "played")
+    for line in ("clicks 40 50", "spin"):
+        stall = game.run(line)
+        check(stall <= STALL_MS, "%s: %s kept the event loop %d ms" % (what, line, stall))
+
+
+def failure_table(harness, base_env, tmp):
+    results = []
+
+    def fresh(name, env, *args):
+        return Game(harness, config_env(env, os.path.join(tmp, name)), *args)
+
+    # No server at all.
+    game = fresh("no-server", dict(base_env, PULSE_SERVER="unix:" + os.path.join(tmp, "nobody.sock")))
+    plays_on(game, "no server")
+    check(game.quit() < 2, "no server: the game ends at once")
+    results.append(("no server", game.check_one_line("no server")))
+
+    # A server without a device.
+    bare = Server(os.path.join(tmp, "bare"), sink=False)
+    try:
+        game = fresh("no-device", bare.env)
+        plays_on(game, "no device")
+        game.quit()
+        results.append(("no device", game.check_one_line("no device")))
+    finally:
+        bare.stop()
+
+    # The library's own library does not load.
+    broken = os.path.join(tmp, "broken-lib")
+    os.makedirs(broken, exist_ok=True)
+    with open(os.path.join(broken, "libQt6Multimedia.so.6"), "w") as f:
+        f.write("not a library\n")
+    server = Server(os.path.join(tmp, "broken"))
+    try:
+        game = fresh("broken", dict(server.env, LD_LIBRARY_PATH=broken))
+        plays_on(game, "library fails to load")
+        game.quit()
+        results.append(("library fails to load", game.check_one_line("library fails to load")))
+    finally:
+        server.stop()
+
+    # Killed in mid-game, then a server comes back on the same socket.
+    server = Server(os.path.join(tmp, "killed"))
+    recorder = Recorder(server)
+    try:
+        game = fresh("killed", server.env)
+        game.command("cue %d" % POINTS_SECTOR, "played")
+        time.sleep(1)
+        start = time.monotonic()
+        game.command("cue %d" % POINTS_SECTOR, "played")
+        check(recorder.heard_after(start), "server killed: sound before it is")
+        recorder.stop()
+        server.kill()
+        plays_on(game, "server killed")
+        game.quit()
+        server.start()
+        recorder = Recorder(server)
+        check(later_start_sounds(harness, server, recorder, tmp), "server killed: a later start sounds again")
+        results.append(("server killed, then back", game.check_one_line("server killed")))
+    finally:
+        recorder.stop()
+        server.stop()
+
+    # The sink removed in mid-game, then another.
+    server = Server(os.path.join(tmp, "unplugged"))
+    recorder = Recorder(server)
+    try:
+        game = fresh("unplugged", server.env)
+        game.command("cue %d" % POINTS_SECTOR, "played")
+        time.sleep(1)
+        recorder.stop()
+        server.pactl("unload-module", "module-null-sink")
+        plays_on(game, "sink removed")
+        game.quit()
+        server.pactl("load-module", "module-null-sink", "sink_name=studio")
+        recorder = Recorder(server)
+        check(later_start_sounds(harness, server, recorder, tmp), "sink removed: a later start sounds again")
+        results.append(("sink removed, then back", game.check_one_line("sink removed")))
+    finally:
+        recorder.stop()
+        server.stop()
+
+    # A server that hangs, then wakes; and one that hangs as the game ends.
+    server = Server(os.path.join(tmp, "hung"))
+    recorder = Recorder(server)
+    try:
+        game = fresh("hung", server.env)
+        game.command("cue %d" % POINTS_SECTOR, "played")
+        time.sleep(1)
+        server.process.send_signal(signal.SIGSTOP)
+        plays_on(game, "server hangs")
+        server.process.send_signal(signal.SIGCONT)
+        check(later_start_sounds(harness, server, recorder, tmp), "server hung: a later start sounds again once it wakes")
+        server.process.send_signal(signal.SIGSTOP)
+        game.command("cue %d" % POINTS_SECTOR, "played")
+        time.sleep(0.3)
+        took = game.quit()
+        check(took < 2, "server hangs: the game ended %.1f s after its window closed" % took)
+        results.append(("server hangs, then wakes", game.check_one_line("server hangs")))
+    finally:
+        recorder.stop()
+        server.stop()
+    for what, line in results:
+        print("%s: plays on, no box, no stall; says: %s" % (what, line))
+
+
+def later_start_sounds(harness, server, recorder, tmp):
+    """A game started once the server is back plays its cues."""
+    game = Game(harness, config_env(server.env, os.path.join(tmp, "later")))
+    game.command("cue %d" % POINTS_SECTOR, "played")
+    heard = False
+    for _ in range(3):
+        time.sleep(0.5)
+        start = time.monotonic()
+        game.command("cue %d" % POINTS_SECTOR, "played")
+        heard = heard or recorder.heard_after(start, 1.5)
+    game.quit()
+    return heard
+
+
+def main(harness):
+    tmp = tempfile.mkdtemp(prefix="vertigrad-audio-")
+    server = recorder = None
+    try:
+        server = Server(os.path.join(tmp, "studio"))
+        recorder = Recorder(server)
+        switched_off_is_silent(harness, server, recorder, tmp)
+        failure_table(harness, server.env, tmp)
+        spin_is_heard(harness, server, recorder, tmp)
+    except Failure as failure:
+        print("FAIL: %s" % failure, file=sys.stderr)
+        return 1
+    finally:
+        if recorder:
+            recorder.stop()
+        if server:
+            server.stop()
+        shutil.rmtree(tmp, ignore_errors=True)
+    print("real audio: every check passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
