@@ -81,7 +81,7 @@ std::optional<GameClock::Next> Game::nextTick() const
 Game::Handled Game::hurry()
 {
     return handle(Event::Hurry, 0, [this] {
-        m_hurrying = true;
+        // The ticks' cues are held, the last one heard when the hurry stops.
         const int boxesBefore = m_boxesShown;
         while (!waitsForHuman() && m_boxesShown == boxesBefore) {
             const std::optional<GameClock::Next> next = nextTick();
@@ -90,7 +90,6 @@ Game::Handled Game::hurry()
             m_clock.pass(next->inMs, false);
             timerTick(next->timer);
         }
-        m_hurrying = false;
     });
 }
 
@@ -228,10 +227,9 @@ QString Game::askWord()
     return answer;
 }
 
-// A box ends a hurry, and the sound of the moment starts with it.
+// The sound of the moment starts with its box.
 void Game::openingBox()
 {
-    m_hurrying = false;
     playHeldCue();
     ++m_boxesShown;
     ++m_boxesOpen;
@@ -242,10 +240,9 @@ void Game::cue(Cue which)
     m_heldCue = which;
 }
 
-// A hurried run is heard as the one sound of the moment where it stops.
 void Game::playHeldCue()
 {
-    if (m_hurrying || !m_heldCue)
+    if (!m_heldCue)
         return;
     m_screen.playCue(*m_heldCue);
     m_heldCue.reset();

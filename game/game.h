@@ -138,6 +138,5 @@ private:
     GameClock m_clock;
     int m_boxesOpen = 0;
     int m_boxesShown = 0;
-    bool m_hurrying = false;
     std::optional<Cue> m_heldCue;
 };

@@ -105,7 +105,7 @@ void TestBoxTime::wholeGamesPlayAlike()
             studio.game.Form_Load();
             player.play(100000);
             QVERIFY(studio.game.ended());
-            QCOMPARE(checkEnding(studio.screen.messages, studio.game.state()), QString());
+            QCOMPARE(checkEnding(studio.screen, studio.game.state()), QString());
             games[longest != 0] = played(studio);
         }
         QCOMPARE(games[1].events, games[0].events);

@@ -88,7 +88,7 @@ void TestHurry::wholeGamesPlayAlike()
             studio.game.Form_Load();
             player.play(100000);
             QVERIFY(studio.game.ended());
-            QCOMPARE(checkEnding(studio.screen.messages, studio.game.state()), QString());
+            QCOMPARE(checkEnding(studio.screen, studio.game.state()), QString());
             QCOMPARE(studio.screen.ticksDuringBox(), 0);
             traces[hurries] = studio.screen.trace;
             ending[hurries] = studio.game.ending();

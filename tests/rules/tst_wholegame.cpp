@@ -25,8 +25,8 @@ void TestWholeGame::gamesEndWithAMessageThatFitsTheScores()
         RandomPlayer player(studio.screen, studio.game, seed);
         studio.game.Form_Load();
         QVERIFY2(player.playToEnd(20000), qPrintable(QStringLiteral("seed %1 did not end").arg(seed)));
-        QVERIFY2(player.strayFault().isEmpty(), qPrintable(player.strayFault()));
-        const QString wrong = checkEnding(studio.screen.messages, studio.game.state());
+        QVERIFY2(player.fault().isEmpty(), qPrintable(player.fault()));
+        const QString wrong = checkEnding(studio.screen, studio.game.state());
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(wrong)));
         QCOMPARE(studio.screen.exitStatus(), 0);
         QCOMPARE(studio.screen.ticksDuringBox(), 0);

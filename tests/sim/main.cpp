@@ -67,13 +67,13 @@ Result playGame(const QByteArray &base, quint32 seed, bool trace)
         if (player.events() >= MaxEvents)
             return finish(QStringLiteral("no end after %1 events").arg(MaxEvents));
         player.act();
-        QString wrong = player.strayFault();
+        QString wrong = player.fault();
         if (wrong.isEmpty())
             wrong = checker.check();
         if (!wrong.isEmpty())
             return finish(QStringLiteral("after event %1: %2").arg(player.events()).arg(wrong));
     }
-    if (QString wrong = checkEnding(screen.messages, game.state()); !wrong.isEmpty())
+    if (QString wrong = checkEnding(screen, game.state()); !wrong.isEmpty())
         return finish(wrong);
     result.ending = game.ending();
 
@@ -81,7 +81,7 @@ Result playGame(const QByteArray &base, quint32 seed, bool trace)
     const quint64 hash = screen.traceHash();
     for (int i = 0; i < 20; ++i)
         player.act();
-    if (screen.traceHash() != hash || !player.strayFault().isEmpty())
+    if (screen.traceHash() != hash || !player.fault().isEmpty())
         return finish(QStringLiteral("the game went on after its end"));
     return finish({});
 }

@@ -1,5 +1,6 @@
 #include "endings.h"
 
+#include "fakescreen.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -10,15 +11,16 @@ struct Final {
     Ending ending;
     const char *name;
     const char16_t *message;
+    Cue cue;
 };
 
 constexpr Final Finals[] = {
-    {Ending::PrizeTaken, "prize", Texts::PrizeTaken},
-    {Ending::WrongWord, "wrong word", Texts::WordWrong},
-    {Ending::ComputerSolvedEarly, "lost early", Texts::ComputerSolvedEarly},
-    {Ending::ComputerSolvedLast, "lost last", Texts::ComputerSolvedLast},
-    {Ending::HumanWins, "won", Texts::HumanWins},
-    {Ending::HumanOutscored, "outscored", Texts::HumanOutscored},
+    {Ending::PrizeTaken, "prize", Texts::PrizeTaken, Cue::PrizeTaken},
+    {Ending::WrongWord, "wrong word", Texts::WordWrong, Cue::WrongWord},
+    {Ending::ComputerSolvedEarly, "lost early", Texts::ComputerSolvedEarly, Cue::ComputerSolved},
+    {Ending::ComputerSolvedLast, "lost last", Texts::ComputerSolvedLast, Cue::ComputerSolved},
+    {Ending::HumanWins, "won", Texts::HumanWins, Cue::HumanWins},
+    {Ending::HumanOutscored, "outscored", Texts::HumanOutscored, Cue::HumanLoses},
 };
 
 const Final *finalOf(Ending ending)
@@ -42,8 +44,9 @@ const char *endingName(Ending ending)
     return f ? f->name : ending == Ending::None ? "none" : "no base";
 }
 
-QString checkEnding(const QStringList &messages, const GameState &g)
+QString checkEnding(const FakeScreen &screen, const GameState &g)
 {
+    const QStringList &messages = screen.messages;
     const Final *f = finalOf(g.ending);
     if (!f)
         return QStringLiteral("the game ended as \"%1\"").arg(QLatin1String(endingName(g.ending)));
@@ -51,6 +54,10 @@ QString checkEnding(const QStringList &messages, const GameState &g)
         return QStringLiteral("\"%1\" ended with the box \"%2\"").arg(QLatin1String(f->name), messages.value(messages.size() - 1));
     if (std::count_if(messages.begin(), messages.end(), isFinalMessage) != 1)
         return QStringLiteral("more than one final message");
+    const qsizetype heard = screen.cuesAtMessage.value(screen.cuesAtMessage.size() - 1);
+    if (heard == 0 || heard != screen.cues.size() || screen.cues[heard - 1] != f->cue)
+        return QStringLiteral("\"%1\" was not heard as its box opened, or something was heard after it")
+            .arg(QLatin1String(f->name));
     const bool ahead = g.Score1 > g.Score2 && g.Score1 > g.Score3;
     const bool human = g.CurrentPlayer == 1;
     bool fits = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cue.h"
 #include "gamestate.h"
 
 #include <QString>
@@ -14,8 +15,10 @@ constexpr std::array<Ending, 6> PlayedEndings = {Ending::PrizeTaken,         End
 
 const char *endingName(Ending ending);
 
-// Empty when a finished game looks as its ending says: the ending is one of the
-// played ones, the last box (and no box before it) shows the design's final message
-// for it, and it fits the tour, the player in turn and the scores. Otherwise what is
-// wrong.
-QString checkEnding(const QStringList &messages, const GameState &state);
+class FakeScreen;
+
+// Empty when a finished game looks and sounds as its ending says: the ending is one of
+// the played ones, the last box (and no box before it) shows the design's final
+// message for it, the ending's cue is the last heard and came as that box opened, and
+// it fits the tour, the player in turn and the scores. Otherwise what is wrong.
+QString checkEnding(const FakeScreen &screen, const GameState &state);

@@ -44,6 +44,7 @@ void FakeScreen::messageBox(const QString &text)
 {
     logMessage(text);
     messages.append(text);
+    cuesAtMessage.append(cues.size());
     if (onMessage)
         onMessage(text);
     holdBoxOpen();

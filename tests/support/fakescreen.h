@@ -48,6 +48,8 @@ public:
     // Every sound asked for, kept apart from the trace: a hurried game sounds
     // different from the same game waited through.
     QList<Cue> cues;
+    // For each message box, how many cues had been heard when it opened.
+    QList<qsizetype> cuesAtMessage;
 
     // Modal boxes: every text shown, and the script that answers them.
     QStringList messages;

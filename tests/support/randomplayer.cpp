@@ -66,7 +66,7 @@ void RandomPlayer::act()
         m_screen.advance(1 + below(700));
         return;
     } else if (moment == Moment::Nothing && chance(15)) {
-        m_screen.hurry();
+        hurry();
     } else if (chance(50)) {
         // Cells are always there to click; only the Plus sector makes them count.
         m_game.Label_Click(1 + below(Controls::CellCount));
@@ -76,6 +76,18 @@ void RandomPlayer::act()
         strayEvent();
     }
     m_screen.advance(1 + below(3000));
+}
+
+// A hurried run is heard as the one cue where it stops, never as a burst of clicks;
+// the letter judged after a box that ended it may follow.
+void RandomPlayer::hurry()
+{
+    const qsizetype heard = m_screen.cues.size();
+    const int boxes = m_game.boxesShown();
+    m_screen.hurry();
+    const QList<Cue> during = m_screen.cues.mid(heard);
+    if (m_fault.isEmpty() && (during.contains(Cue::DrumStep) || during.size() > (m_game.boxesShown() != boxes ? 2 : 1)))
+        m_fault = QStringLiteral("a hurry was heard as %1 cues").arg(during.size());
 }
 
 void RandomPlayer::strayEvent()
@@ -91,8 +103,8 @@ void RandomPlayer::strayEvent()
     const GameState before = m_game.state();
     const quint64 hash = m_screen.traceHash();
     const bool refused = event.deliver(m_game) == Game::Handled::Refused;
-    if (m_strayFault.isEmpty() && (!refused || !(m_game.state() == before) || m_screen.traceHash() != hash))
-        m_strayFault = QStringLiteral("%1 out of its moment was %2").arg(event.name(), refused ? QStringLiteral("refused but changed the game") : QStringLiteral("taken"));
+    if (m_fault.isEmpty() && (!refused || !(m_game.state() == before) || m_screen.traceHash() != hash))
+        m_fault = QStringLiteral("%1 out of its moment was %2").arg(event.name(), refused ? QStringLiteral("refused but changed the game") : QStringLiteral("taken"));
 }
 
 bool RandomPlayer::playToEnd(int maxEvents)

@@ -25,8 +25,9 @@ public:
     bool playToEnd(int maxEvents);
 
     int events() const { return m_events; }
-    // Empty while every event out of its moment was refused without a trace.
-    const QString &strayFault() const { return m_strayFault; }
+    // Empty while every event out of its moment was refused without a trace, and every
+    // hurry was heard as one cue.
+    const QString &fault() const { return m_fault; }
 
 private:
     // 0..n-1. A plain Mersenne Twister: seeding it is cheap, which the simulator's
@@ -36,11 +37,12 @@ private:
     QString answerFor(const QString &word);
     QString wordOnBoard() const;
     void strayEvent();
+    void hurry();
 
     FakeScreen &m_screen;
     Game &m_game;
     std::mt19937 m_rng;
     bool m_impatient = false;
     int m_events = 0;
-    QString m_strayFault;
+    QString m_fault;
 };
