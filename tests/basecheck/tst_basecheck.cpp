@@ -276,7 +276,8 @@ void TestBaseCheck::refusesWhatTheCopyCannotHold()
 }
 
 // A dictionary of a few words, searched before the system's: ЁЛКА and БЕРЁЗА only
-// with Ё, НЕБО and НЁБО both, КОТ and ЛЕВ without.
+// with Ё, НЕБО and НЁБО both, КОТ and ЛЕВ without. The words with Ё are listed for
+// the author to read, as no fault: the base has nothing else to remark on.
 void TestBaseCheck::findsWordsSpelledWithYo()
 {
     if (QStandardPaths::findExecutable("hunspell").isEmpty())
@@ -287,9 +288,11 @@ void TestBaseCheck::findsWordsSpelledWithYo()
     env.insert("DICPATH", YO_DICTIONARY_DIR);
     const Run run = runChecker({"check", path("base.dat")}, env);
     QCOMPARE(run.status, 0);
-    QVERIFY2(run.out.contains("\nСлова с Е, которые словарь знает только с Ё:\n"
+    QVERIFY2(run.out.contains("\nСлова, которые словарь пишет только с Ё (это не ошибка: на табло нет Ё, и в базе\n"
+                              "их пишут с Е; проверьте только, что с Е слово не читается как другое):\n"
                               "    строка 1: ЕЛКА (в словаре: ЁЛКА)\n"
-                              "    строка 4: БЕРЕЗА (в словаре: БЕРЁЗА)\n\n"),
+                              "    строка 4: БЕРЕЗА (в словаре: БЕРЁЗА)\n\n"
+                              "Итог: база в порядке, замечаний нет.\n"),
              qPrintable(run.out));
 }
 

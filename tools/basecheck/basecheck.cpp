@@ -84,8 +84,9 @@ void printRepeats(const BaseFindings &found, QTextStream &out)
     }
 }
 
-// Returns whether it found any word.
-bool printYoSpellings(const ParsedBase &parsed, QTextStream &out)
+// For the author's information only: the panel has no Ё, so a base writes such
+// words with Е on purpose, and they leave the verdict alone.
+void printYoSpellings(const ParsedBase &parsed, QTextStream &out)
 {
     QStringList words;
     for (const WordRecord &record : parsed.records)
@@ -96,14 +97,15 @@ bool printYoSpellings(const ParsedBase &parsed, QTextStream &out)
         out << QStringLiteral("\nПроверка слов с Е, которые пишутся с Ё, не сделана: %1 "
                               "(в Debian: apt-get install %2).\n")
                    .arg(found.notDone, QStringLiteral(VERTIGRAD_SPELLING_PACKAGES));
-        return false;
+        return;
     }
     if (found.words.isEmpty())
-        return false;
+        return;
     QHash<QString, QString> withYo;
     for (const YoSpellings::Word &word : found.words)
         withYo.insert(word.word, word.withYo);
-    out << QStringLiteral("\nСлова с Е, которые словарь знает только с Ё:\n");
+    out << QStringLiteral("\nСлова, которые словарь пишет только с Ё (это не ошибка: на табло нет Ё, и в базе\n"
+                          "их пишут с Е; проверьте только, что с Е слово не читается как другое):\n");
     for (qsizetype i = 0; i < parsed.records.size(); ++i) {
         const QString &word = parsed.records.at(i).word;
         if (withYo.contains(word)) {
@@ -111,7 +113,6 @@ bool printYoSpellings(const ParsedBase &parsed, QTextStream &out)
                        .arg(QString::number(parsed.recordLines.at(i)), word, withYo.value(word));
         }
     }
-    return true;
 }
 
 bool writeCopy(const QByteArray &bytes, const ParsedBase &parsed, Encoding to, const QString &path,
@@ -143,13 +144,13 @@ CheckStatus printReport(const ParsedBase &parsed, QTextStream &out)
     printWords(QStringLiteral("Слова короче %1 букв:").arg(MinWordLetters), found.tooShort, out);
     printWords(QStringLiteral("Слова длиннее %1 букв (на табло видны только первые %1):").arg(Board::Size),
                found.tooLong, out);
-    const bool yo = printYoSpellings(parsed, out);
+    printYoSpellings(parsed, out);
     out << u'\n';
     if (!parsed.problems.isEmpty()) {
         out << QStringLiteral("Итог: игра пропустит записей: %1.\n").arg(parsed.problems.size());
         return LinesSkipped;
     }
-    if (found.any() || yo)
+    if (found.any())
         out << QStringLiteral("Итог: игра примет все записи; посмотрите замечания выше.\n");
     else
         out << QStringLiteral("Итог: база в порядке, замечаний нет.\n");

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Words written with Е whose only spelling the Russian dictionary knows has Ё
-// (ЕЛКА for ЁЛКА): a player who guesses the word sees it as misspelled. Asks
+// (ЕЛКА for ЁЛКА). The panel has no Ё, so a base writes such words with Е; the
+// list lets its author see them and keep only the ones a player reads right. Asks
 // hunspell with the ru_RU dictionary; the dictionary Debian ships lists both
 // spellings of most such words and so lets them pass.
 struct YoSpellings {
