@@ -33,12 +33,14 @@ related() { # field
 listed() { # purpose
     "$here/../../scripts/list-packages" "$1" debian | LC_ALL=C sort -u
 }
-# Depends holds the list's packages and the Qt libraries dpkg-shlibdeps finds.
+# Depends holds the list's packages and the Qt libraries dpkg-shlibdeps finds, each
+# by one of its names (a|b: the releases name it differently).
 related Depends >"$work/depends"
 depends=$(dpkg-deb -f "$deb" Depends)
-lacking=$({ listed deb-depends; printf '%s\n' libqt6core6 libqt6gui6 libqt6widgets6; } | LC_ALL=C sort -u |
-          LC_ALL=C comm -23 - "$work/depends" | tr '\n' ' ')
-[ -z "$lacking" ] || { echo "Depends lacks ${lacking% }: $depends" >&2; exit 1; }
+lacking=$({ listed deb-depends; listed deb-linked; } | while read -r names; do
+              echo "$names" | tr '|' '\n' | grep -qxFf - "$work/depends" || echo "$names" | sed 's/|/ or /g'
+          done | paste -sd ',' - | sed 's/,/, /g')
+[ -z "$lacking" ] || { echo "Depends lacks $lacking: $depends" >&2; exit 1; }
 # Recommends and Suggests hold exactly the list's packages.
 for relation in Recommends:deb-recommends Suggests:deb-suggests; do
     field=${relation%%:*} purpose=${relation#*:}
