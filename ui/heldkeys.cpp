@@ -53,10 +53,10 @@ bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// A repeat comes flagged, or, where the platform could not pair the release and the
-// press that X sends for it, as a press at the very time of the release, or as a
-// press with no release before it. A press propagated to a parent passes again and
-// is then still down, but no newer than its parent.
+// A repeat comes flagged; or as X sends it, a release and a press at the same time,
+// which Qt 6.4 on X11 passes on unflagged; or as a press with no release before it.
+// A fresh press passes here again at each parent it propagates to: it is down by
+// then, but went down after the parent became ready, so it goes on.
 bool HeldKeys::refuses(QObject *watched, const QKeyEvent &press)
 {
     if (!answers(press.key()))
