@@ -17,7 +17,8 @@ enum class Target { MessageBox, WordBox, Button };
 
 // How a held key comes: X sends a release and a press at the same time for each
 // repeat. Qt flags the pair as a repeat when it finds both in its queue, else passes
-// them on as they are; where the keyboard itself repeats, only presses come.
+// them on as they are (Qt 6.4 on X11 always did so here: tests/desktop/held_key.py);
+// a platform may also send presses alone.
 enum class Repeats { Flagged, Unpaired, PressesOnly };
 
 // One key of the keyboard. Its events go where the platform sends them: to the
