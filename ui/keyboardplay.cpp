@@ -34,7 +34,7 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (pressesFocused(*key))
         return pressFocused();
-    // A held Escape hurries once: its repeats would close the box that comes up.
+    // A held Escape hurries once.
     if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
         if (!key->isAutoRepeat())
             m_window.hurry();

@@ -1,5 +1,7 @@
 #include "studio.h"
 
+#include "heldkeys.h"
+
 #include <QAccessibleWidget>
 #include <QScreen>
 
@@ -40,6 +42,7 @@ Studio::Studio(WordBase base, quint32 seed, const ScreenBetween &between)
     , m_between(between ? between(m_window) : nullptr)
     , m_game(m_between ? *m_between : static_cast<Screen &>(m_window), m_base, seed)
 {
+    new HeldKeys(&m_window);
 }
 
 Studio::~Studio() = default;

@@ -1,8 +1,8 @@
-// The game's window over a one-word base, for the accessibility test under a real X
-// server. It prints "ready" once shown and "key N" for every key press the window
-// gets (N: the native scan code), before the window handles it; it reads commands
-// from its standard input: "panel" opens the letter panel (as a points sector
-// would), "quit" ends it. Each command is answered "done COMMAND".
+// The game's window over a one-word base, for the tests under a real X server. It
+// prints "ready" once shown and "key N" for every key press one of its windows gets,
+// a box included (N: the native scan code), before the window handles it; it reads
+// commands from its standard input: "panel" opens the letter panel (as a points
+// sector would), "quit" ends it. Each command is answered "done COMMAND".
 //   vertigrad-a11y-harness WORD
 #include "startup.h"
 #include "studio.h"
@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSocketNotifier>
-#include <QWindow>
 #include <QStringEncoder>
 
 #include <cstdio>
@@ -28,7 +27,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
             std::printf("key %u\n", static_cast<QKeyEvent *>(event)->nativeScanCode());
             std::fflush(stdout);
         }
@@ -50,7 +49,7 @@ int main(int argc, char *argv[])
     MainWindow &window = studio.window();
     window.activateWindow();
     KeyReporter reporter;
-    window.windowHandle()->installEventFilter(&reporter);
+    app.installEventFilter(&reporter);
 
     QSocketNotifier input(0, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {

@@ -6,15 +6,13 @@ the host's sentences announced.
     accessibility_tree.py HARNESS   (run by with-desktop.sh)
 """
 
-import queue
 import subprocess
 import sys
-import threading
 
 import pyatspi
 
-from atspi_support import (Failure, NameChanges, check, find, find_application, named_like, sensitive,
-                           showing, text_of, wait_until, walk)
+from atspi_support import (Failure, Harness, NameChanges, check, find, find_application, named_like,
+                           sensitive, showing, text_of, wait_until, walk)
 
 WORD = "ФАЯНС"
 FIRST_CELL = 5  # a five-letter word starts in the fifth of 14 cells
@@ -52,53 +50,13 @@ def expected_cells(opened):
     return names
 
 
-class Harness:
-    """The harness process; its output lines are read on a thread of their own."""
-
-    def __init__(self, path):
-        self.process = subprocess.Popen([path, WORD], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        self.lines = queue.Queue()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.lines.put(line.strip())
-
-    def expect(self, wanted, timeout=90):
-        """Waits for the line wanted, skipping others; fails after timeout seconds."""
-        while True:
-            try:
-                line = self.lines.get(timeout=timeout)
-            except queue.Empty:
-                raise Failure("the harness never said " + repr(wanted)) from None
-            if line == wanted:
-                return
-
-    def command(self, line):
-        self.process.stdin.write(line + "\n")
-        self.process.stdin.flush()
-        self.expect("done " + line)
-
-    def press(self, keycode):
-        """Presses a key by its place and waits until the window has it."""
-        pyatspi.Registry.generateKeyboardEvent(keycode, None, pyatspi.KEY_PRESSRELEASE)
-        self.expect("key %d" % keycode)
-
-
 def main(harness_path):
-    harness = Harness(harness_path)
+    harness = Harness(harness_path, WORD)
     try:
         harness.expect("ready")
         run(harness)
     finally:
-        process = harness.process
-        if process.poll() is None:
-            process.stdin.write("quit\n")
-            process.stdin.flush()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        harness.close()
 
 
 def run(harness):

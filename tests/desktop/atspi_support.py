@@ -2,6 +2,9 @@
 and waiting for it while accessibility events are delivered. The waits are long
 because a loaded machine, or a sanitizer build, can be many times slower."""
 
+import queue
+import subprocess
+import threading
 import time
 
 import pyatspi
@@ -84,6 +87,56 @@ def text_of(acc):
     except NotImplementedError:
         return None
     return text.getText(0, -1)
+
+
+class Harness:
+    """The window harness (a11yharness.cpp) over a one-word base; its output lines are
+    read on a thread of their own."""
+
+    def __init__(self, path, word):
+        self.process = subprocess.Popen([path, word], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.put(line.strip())
+
+    def expect(self, wanted, timeout=90):
+        """Waits for the line wanted, skipping others; fails after timeout seconds."""
+        while True:
+            try:
+                line = self.lines.get(timeout=timeout)
+            except queue.Empty:
+                raise Failure("the harness never said " + repr(wanted)) from None
+            if line == wanted:
+                return
+
+    def said(self):
+        """The lines said since the last call, or the last line waited for."""
+        lines = []
+        while not self.lines.empty():
+            lines.append(self.lines.get())
+        return lines
+
+    def command(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        self.expect("done " + line)
+
+    def press(self, keycode):
+        """Presses a key by its place and waits until the window has it."""
+        pyatspi.Registry.generateKeyboardEvent(keycode, None, pyatspi.KEY_PRESSRELEASE)
+        self.expect("key %d" % keycode)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.stdin.write("quit\n")
+            self.process.stdin.flush()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
 
 
 class NameChanges:

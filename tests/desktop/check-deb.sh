@@ -33,14 +33,15 @@ related() { # field
 listed() { # purpose; a line of alternatives (a|b) gives each
     "$here/../../scripts/list-packages" "$1" debian | tr '|' '\n' | LC_ALL=C sort -u
 }
-# Depends holds the list's packages and the Qt libraries dpkg-shlibdeps finds.
+# Depends holds the list's packages and the Qt libraries dpkg-shlibdeps finds, each
+# by one of its names (a|b: the releases name it differently).
 related Depends >"$work/depends"
 depends=$(dpkg-deb -f "$deb" Depends)
-lacking=$({ listed deb-depends; printf '%s\n' libqt6core6 libqt6gui6 libqt6widgets6; } | LC_ALL=C sort -u |
-          LC_ALL=C comm -23 - "$work/depends" | tr '\n' ' ')
-[ -z "$lacking" ] || { echo "Depends lacks ${lacking% }: $depends" >&2; exit 1; }
-# The sound library links Qt Multimedia: the package depends on its runtime library.
-grep -q '^libqt6multimedia6' "$work/depends" || { echo "Depends lacks libqt6multimedia6: $depends" >&2; exit 1; }
+lacking=$(for purpose in deb-depends deb-linked; do "$here/../../scripts/list-packages" $purpose debian; done |
+          while read -r names; do
+              echo "$names" | tr '|' '\n' | grep -qxFf - "$work/depends" || echo "$names" | sed 's/|/ or /g'
+          done | paste -sd ',' - | sed 's/,/, /g')
+[ -z "$lacking" ] || { echo "Depends lacks $lacking: $depends" >&2; exit 1; }
 # Recommends and Suggests hold exactly the list's packages.
 for relation in Recommends:deb-recommends Suggests:deb-suggests; do
     field=${relation%%:*} purpose=${relation#*:}
