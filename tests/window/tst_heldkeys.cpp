@@ -161,15 +161,16 @@ void TestHeldKeys::answersNothingThatCameAfterIt()
     f.loadAndShow();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     // The turn cycle stays out of it: it would open boxes and hand over the buttons.
-    f.window.timer(Control::Timer1)->stop();
+    GameStateAccess::switchTimer(f.game, Control::Timer1, false);
     Keyboard keyboard{Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier, text, &f.window};
     keyboard.press(); // before anything below came
 
     if (target == Target::Button) {
         QWidget *spin = f.window.control(Control::Command1);
-        const auto spinning = [&] { return f.window.timer(Control::BarRotate)->isActive(); };
-        GameStateAccess::of(f.game).ButtonsOn = true;
-        f.window.setEnabled(Control::Command1, true);
+        const auto spinning = [&] { return f.game.timerOn(Control::BarRotate); };
+        GameStateAccess::offer(f.game, Moment::SpinOrSay);
+        // Only the spin button is there to take the key, wherever the focus goes.
+        f.window.setEnabled(Control::Command2, false);
         spin->setFocus();
         QVERIFY(spin->hasFocus());
         keyboard.hold(repeats);
