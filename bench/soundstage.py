@@ -164,12 +164,14 @@ def percentile(values, p):
 
 def cue_cell(latencies):
     """Median / 99th percentile of a program's cues, a cue never heard counted as
-    later than any heard; and that figure."""
+    later than any heard, and how many were heard (their own median, if not all);
+    and the median."""
     late = [math.inf if v is None else v for v in latencies]
     median = statistics.median(late)
     shown = ' / '.join('never' if v == math.inf else f'{v:.1f}' for v in (median, percentile(late, 99)))
-    heard = sum(v is not None for v in latencies)
-    return f'{shown} ({heard} of {len(latencies)} heard)', median
+    heard = [v for v in latencies if v is not None]
+    among = f': median {statistics.median(heard):.1f}' if heard and len(heard) < len(latencies) else ''
+    return f'{shown} ({len(heard)} of {len(latencies)} heard{among})', median
 
 
 def rows(results):
@@ -190,16 +192,13 @@ def rows(results):
         extra = statistics.median(grss) - statistics.median(frss)
         out.append(f'| RSS 1 s after a spin\'s last sound; the floor: after its one sound (MiB) | {fmt(grss)} |'
                    f' {fmt(frss)} | +{extra:.1f} MiB | ≤ +{RSS_EXTRA_MIB} MiB | {verdict(extra <= RSS_EXTRA_MIB)} |')
-        gcpu = [r['idle']['cpu_ms'] for r in g]
-        fcpu = [r['idle']['cpu_ms'] for r in f]
-        out.append(f'| idle 10 s from 1 s after the last sound: CPU, /proc/PID/stat (ms) | {fmt(gcpu, digits=0)} |'
-                   f' {fmt(fcpu, digits=0)} | | {IDLE_CPU_MS} ms | {verdict(max(gcpu) <= IDLE_CPU_MS)} |')
-        grun = [r['idle']['run_ms'] for r in g]
-        frun = [r['idle']['run_ms'] for r in f]
-        out.append(f'| idle 10 s after the last sound: CPU, schedstat, all threads (ms) | {fmt(grun, digits=3)} |'
-                   f' {fmt(frun, digits=3)} | | – | |')
-        gsw = [r['idle']['voluntary'] for r in g]
-        fsw = [r['idle']['voluntary'] for r in f]
-        out.append(f'| idle 10 s after the last sound: voluntary switches, all threads | {fmt(gsw, digits=0)} |'
-                   f' {fmt(fsw, digits=0)} | | ≤ {IDLE_SWITCHES} | {verdict(max(gsw) <= IDLE_SWITCHES)} |')
+        for what, key, digits, budget, within in (
+                ('CPU, /proc/PID/stat (ms)', 'cpu_ms', 0, f'{IDLE_CPU_MS} ms', IDLE_CPU_MS),
+                ('CPU, schedstat, all threads (ms)', 'run_ms', 3, '–', None),
+                ('voluntary switches, all threads', 'voluntary', 0, f'≤ {IDLE_SWITCHES}', IDLE_SWITCHES)):
+            gv = [r['idle'][key] for r in g]
+            fv = [r['idle'][key] for r in f]
+            judged = '' if within is None else verdict(max(gv) <= within)
+            out.append(f'| idle 10 s from 1 s after the last sound: {what} | {fmt(gv, digits=digits)} |'
+                       f' {fmt(fv, digits=digits)} | | {budget} | {judged} |')
     return out
