@@ -4,30 +4,37 @@
 Runs the programs bench/run built (see bench/README.md). Whatever is compared with
 something runs in turn with it, A B A B ..., so a busy machine weighs on both alike.
 
-  bench/measure.py --build DIR [--runs N] [--startups N] [--spins N] [--games N]
+  bench/measure.py --build DIR [--runs N] [--startups N] [--spins N] [--games N] [--cues N]
                    [--only STAGE,...] [--json FILE]
 
 Stages: x (start-up to the window mapped, memory at scale 1 and 2, idle; Xvfb),
-offscreen, drum (at scale 2: its pace and what a picture costs), tour, sim.
+offscreen, drum (at scale 2: its pace and what a picture costs), tour, sim, sound
+(cue to sound, memory and idling after sounds: soundstage.py).
+
+Every program starts with a configuration folder of the run's own, so its remembered
+settings are the defaults (sound on), and finds a PulseAudio server of the run's own
+with a null sink (tests/sound/nullsink.py): the x and drum stages measure the game as
+it starts with sound on, before its first cue.
 """
 
 import argparse
+import contextlib
 import json
 import os
 import select
-import signal
 import statistics
 import subprocess
-import sys
 import tempfile
 import time
 
 from Xlib import X
 from Xlib import display as xdisplay
 
+from benchlib import (MIB, activity, activity_delta, fmt, has_multimedia, log, memory_table, smaps_by_kind,
+                      smaps_rollup, stop, verdict)
+import soundstage
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-CLK_TCK = os.sysconf('SC_CLK_TCK')
-MIB = 1024 * 1024
 
 # The budgets, in one place so the table and the verdicts agree.
 STARTUP_RATIO = 2.0
@@ -47,19 +54,6 @@ AFTER_MAP_MEMORY_S = 2.0
 # Timer1 starts with the window and hands the turn over on its third tick.
 IDLE_FROM_START_S = 4.0
 IDLE_SPAN_S = 10.0
-
-
-def log(*args):
-    print(*args, file=sys.stderr, flush=True)
-
-
-def median_range(values):
-    return statistics.median(values), min(values), max(values)
-
-
-def fmt(values, unit='', digits=1):
-    med, lo, hi = median_range(values)
-    return f'{med:.{digits}f}{unit} ({lo:.{digits}f}–{hi:.{digits}f})'
 
 
 class Machine:
@@ -161,114 +155,6 @@ def sleep_until(ns):
         time.sleep(left)
 
 
-def smaps_rollup(pid):
-    out = {}
-    with open(f'/proc/{pid}/smaps_rollup') as f:
-        for line in f:
-            parts = line.split()
-            if parts[0] in ('Rss:', 'Pss:'):
-                out[parts[0][:-1].lower()] = int(parts[1]) * 1024
-    return out
-
-
-def mapping_kind(name, program):
-    """Sorts a mapping of /proc/PID/smaps into what it is there for."""
-    base = os.path.basename(name)
-    if name == program:
-        return 'the program file (code, pictures in resources)'
-    if name in ('', '[heap]') or name.startswith('[anon'):
-        return 'heap and anonymous (pixels, widgets, Qt state)'
-    if name == '[stack]' or name.startswith('['):
-        return 'stack and kernel'
-    if base.startswith('libQt6') and 'Svg' not in base:
-        return 'Qt libraries'
-    if name.startswith('/usr/share/fonts') or '/fontconfig/' in name or any(
-            base.startswith(p) for p in ('libfreetype', 'libharfbuzz', 'libicu', 'libfontconfig', 'libexpat',
-                                         'libgraphite2', 'libbrotli', 'libpcre2-16', 'libmd4c', 'libdouble')):
-        return 'text: fonts, shaping, line breaking'
-    if '/imageformats/' in name or '/iconengines/' in name or any(
-            base.startswith(p) for p in ('libpng', 'libz.', 'libjpeg', 'libQt6Svg')):
-        return 'image decoding (PNG, format plugins)'
-    if name.endswith('.qm'):
-        return 'translations'
-    if any(base.startswith(p) for p in ('libxcb', 'libX', 'libxkb', 'libSM', 'libICE', '/platforms/')) \
-            or '/platforms/' in name or '/xcbglintegrations/' in name:
-        return 'X client and platform plugin'
-    return 'other libraries'
-
-
-def smaps_by_kind(pid, program):
-    kinds = {}
-    name = None
-    with open(f'/proc/{pid}/smaps') as f:
-        for line in f:
-            parts = line.split()
-            if parts and not parts[0].endswith(':'):
-                name = parts[5] if len(parts) > 5 else ''
-            elif parts and parts[0] == 'Rss:':
-                kind = mapping_kind(name, program)
-                kinds[kind] = kinds.get(kind, 0) + int(parts[1]) * 1024
-    return kinds
-
-
-def status_field(path, name):
-    with open(path) as f:
-        for line in f:
-            if line.startswith(name + ':'):
-                return int(line.split()[1])
-    return 0
-
-
-def activity(pid):
-    """CPU time and context switches of the process, whole and per thread."""
-    with open(f'/proc/{pid}/stat') as f:
-        fields = f.read().rsplit(')', 1)[1].split()
-    sample = {'cpu_ticks': int(fields[11]) + int(fields[12]),
-              'main_voluntary': status_field(f'/proc/{pid}/status', 'voluntary_ctxt_switches'),
-              'threads': {}}
-    for tid in os.listdir(f'/proc/{pid}/task'):
-        try:
-            with open(f'/proc/{pid}/task/{tid}/schedstat') as f:
-                run_ns = int(f.read().split()[0])
-            with open(f'/proc/{pid}/task/{tid}/comm') as f:
-                comm = f.read().strip()
-            sample['threads'][tid] = {
-                'comm': comm, 'run_ns': run_ns,
-                'voluntary': status_field(f'/proc/{pid}/task/{tid}/status', 'voluntary_ctxt_switches'),
-                'involuntary': status_field(f'/proc/{pid}/task/{tid}/status', 'nonvoluntary_ctxt_switches')}
-        except FileNotFoundError:
-            pass
-    return sample
-
-
-def activity_delta(a, b):
-    tids = set(a['threads']) & set(b['threads'])
-    delta = {
-        'cpu_ms': (b['cpu_ticks'] - a['cpu_ticks']) * 1000 / CLK_TCK,
-        'run_ms': sum(b['threads'][t]['run_ns'] - a['threads'][t]['run_ns'] for t in tids) / 1e6,
-        'voluntary': sum(b['threads'][t]['voluntary'] - a['threads'][t]['voluntary'] for t in tids),
-        'involuntary': sum(b['threads'][t]['involuntary'] - a['threads'][t]['involuntary'] for t in tids),
-        'main_voluntary': b['main_voluntary'] - a['main_voluntary'],
-        'threads_changed': set(a['threads']) != set(b['threads']),
-        'by_thread': {},
-    }
-    for t in tids:
-        v = b['threads'][t]['voluntary'] - a['threads'][t]['voluntary']
-        if v:
-            delta['by_thread'][b['threads'][t]['comm'] + '/' + t] = v
-    return delta
-
-
-def stop(proc):
-    if proc.poll() is None:
-        proc.send_signal(signal.SIGTERM)
-        try:
-            proc.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
-
-
 def x_round(x, cmd, env, full=True, idle=True):
     """One start of a program under Xvfb: start-up to the window mapped, memory two
     seconds later, then ten seconds of idling once the turn cycle has handed over.
@@ -285,6 +171,7 @@ def x_round(x, cmd, env, full=True, idle=True):
         sleep_until(mapped_ns + int(AFTER_MAP_MEMORY_S * 1e9))
         memory = smaps_rollup(proc.pid)
         memory['by_kind'] = smaps_by_kind(proc.pid, os.path.realpath(cmd[0]))
+        memory['multimedia'] = has_multimedia(proc.pid)
         if not idle:
             return {'startup_ms': (mapped_ns - t0) / 1e6, 'size': [geometry.width, geometry.height], **memory}
         sleep_until(max(t0 + int(IDLE_FROM_START_S * 1e9), mapped_ns + int(3.5e9)))
@@ -434,10 +321,6 @@ def stage_sim(args, bins, env, results):
     results['sim'] = rounds
 
 
-def verdict(ok):
-    return 'met' if ok else '**missed**'
-
-
 def table(results, args):
     rows = []
     add = rows.append
@@ -451,12 +334,15 @@ def table(results, args):
         gs = results['x_startups']['game']
         bs = results['x_startups']['bare']
         ratio = statistics.median(gs) / statistics.median(bs)
-        add(f'| start-up to window mapped, Xvfb, {len(gs)} starts each (ms) | {fmt(gs)} | {fmt(bs)} | ×{ratio:.2f} |'
-            f' ≤ ×{STARTUP_RATIO:.1f} | {verdict(ratio <= STARTUP_RATIO)} |')
+        # The game as it starts: sound on, a sound server there, nothing played yet.
+        loaded = sum(r['multimedia'] for r in g)
+        sound = 'sound on' + (f', **Qt Multimedia loaded in {loaded} of {len(g)} runs**' if loaded else '')
+        add(f'| start-up to window mapped, Xvfb, {sound}, {len(gs)} starts each (ms) | {fmt(gs)} | {fmt(bs)} |'
+            f' ×{ratio:.2f} | ≤ ×{STARTUP_RATIO:.1f} | {verdict(ratio <= STARTUP_RATIO)} |')
         grss = [r['rss'] / MIB for r in g]
         brss = [r['rss'] / MIB for r in b]
         extra = statistics.median(grss) - statistics.median(brss)
-        add(f'| RSS 2 s after mapping (MiB) | {fmt(grss)} | {fmt(brss)} | +{extra:.1f} MiB |'
+        add(f'| RSS 2 s after mapping, {sound}, nothing played (MiB) | {fmt(grss)} | {fmt(brss)} | +{extra:.1f} MiB |'
             f' ≤ +{RSS_EXTRA_MIB} MiB | {verdict(extra <= RSS_EXTRA_MIB)} |')
         g2 = [r['rss'] / MIB for r in results['x_scale2']['game']]
         b2 = [r['rss'] / MIB for r in results['x_scale2']['bare']]
@@ -522,6 +408,7 @@ def table(results, args):
         # shows what the rules cost without it.
         add(f'| simulated games per second, vertigrad-sim (with checks) | {fmt(s, digits=0)} | | | – | |')
         add(f'| simulated games per second, plain loop (no checks) | {fmt(p, digits=0)} | | | – | |')
+    rows += soundstage.rows(results)
     return '\n'.join(rows)
 
 
@@ -531,22 +418,6 @@ def stage_pictures(args, bins, env, results):
                                                 env=dict(env, QT_QPA_PLATFORM='offscreen')),
                            'sharp': run_checked([bins['pictures'], '--rounds', '7', '--sharp'],
                                                 env=dict(env, QT_QPA_PLATFORM='offscreen'))}
-
-
-def memory_table(results):
-    if 'x' not in results:
-        return ''
-    game = [r['by_kind'] for r in results['x']['game']]
-    bare = [r['by_kind'] for r in results['x']['bare']]
-    kinds = sorted({k for r in game + bare for k in r},
-                   key=lambda k: -(statistics.median(r.get(k, 0) for r in game)
-                                   - statistics.median(r.get(k, 0) for r in bare)))
-    lines = ['| resident, 2 s after mapping (MiB) | vertigrad | bare window | difference |', '|---|---|---|---|']
-    for k in kinds:
-        g = statistics.median(r.get(k, 0) for r in game) / MIB
-        b = statistics.median(r.get(k, 0) for r in bare) / MIB
-        lines.append(f'| {k} | {g:.2f} | {b:.2f} | {g - b:+.2f} |')
-    return '\n'.join(lines)
 
 
 def steps_table(results):
@@ -568,6 +439,49 @@ def steps_table(results):
     return '\n'.join(lines)
 
 
+@contextlib.contextmanager
+def run_environment(stages):
+    """The environment every program starts in: a configuration folder of the run's
+    own, and where the window is shown, a PulseAudio server of the run's own."""
+    with tempfile.TemporaryDirectory(prefix='vertigrad-bench-') as folder:
+        env = dict(base_env(), XDG_CONFIG_HOME=os.path.join(folder, 'config'))
+        if not {'x', 'drum', 'sound'} & set(stages):
+            yield env, None
+            return
+        server = soundstage.Server(os.path.join(folder, 'pulse'))
+        try:
+            yield dict(env, **server.client_env), server
+        finally:
+            server.stop()
+
+
+def run_stages(args, stages, bins, env, server, results):
+    if {'x', 'drum', 'sound'} & set(stages):
+        with Xvfb() as x:
+            if 'x' in stages:
+                log('start-up, memory and idle under Xvfb, sound on')
+                stage_x(args, bins, env, x, results)
+            if 'drum' in stages:
+                log('drum pace')
+                stage_drum(args, bins, env, x, results)
+            if 'sound' in stages:
+                log('sound: cue to sound, memory and idle after sounds')
+                soundstage.stage_sound(args, bins, dict(env, DISPLAY=x.name, QT_QPA_PLATFORM='xcb'), server,
+                                       results)
+    if 'offscreen' in stages:
+        log('start-up offscreen')
+        stage_offscreen(args, bins, env, results)
+    if 'tour' in stages:
+        log('tour set-up')
+        stage_tour(args, bins, env, results)
+    if 'sim' in stages:
+        log('simulation')
+        stage_sim(args, bins, env, results)
+    if 'offscreen' in stages or 'x' in stages:
+        log('pictures')
+        stage_pictures(args, bins, env, results)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument('--build', required=True)
@@ -575,7 +489,8 @@ def main():
     parser.add_argument('--startups', type=int, default=20, help='starts per program for the start-up line')
     parser.add_argument('--spins', type=int, default=8)
     parser.add_argument('--games', type=int, default=10000)
-    parser.add_argument('--only', default='x,offscreen,drum,tour,sim')
+    parser.add_argument('--cues', type=int, default=40, help='cues per program for the cue-to-sound line')
+    parser.add_argument('--only', default='x,offscreen,drum,tour,sim,sound')
     parser.add_argument('--json', help='also write every figure here')
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
@@ -590,31 +505,14 @@ def main():
         'games': os.path.join(args.build, 'bench', 'vertigrad-bench-games'),
         'sim': os.path.join(args.build, 'tests', 'sim', 'vertigrad-sim'),
         'pictures': os.path.join(args.build, 'bench', 'vertigrad-bench-pictures'),
+        'sound': os.path.join(args.build, 'bench', 'vertigrad-bench-sound'),
+        'soundfloor': os.path.join(args.build, 'bench', 'vertigrad-bench-soundfloor'),
     }
-    env = base_env()
     results = {}
     machine = Machine()
     started = time.monotonic()
-    if {'x', 'drum'} & set(stages):
-        with Xvfb() as x:
-            if 'x' in stages:
-                log('start-up, memory and idle under Xvfb')
-                stage_x(args, bins, env, x, results)
-            if 'drum' in stages:
-                log('drum pace')
-                stage_drum(args, bins, env, x, results)
-    if 'offscreen' in stages:
-        log('start-up offscreen')
-        stage_offscreen(args, bins, env, results)
-    if 'tour' in stages:
-        log('tour set-up')
-        stage_tour(args, bins, env, results)
-    if 'sim' in stages:
-        log('simulation')
-        stage_sim(args, bins, env, results)
-    if 'offscreen' in stages or 'x' in stages:
-        log('pictures')
-        stage_pictures(args, bins, env, results)
+    with run_environment(stages) as (env, server):
+        run_stages(args, stages, bins, env, server, results)
     results['machine'] = machine.report()
     results['machine']['seconds'] = round(time.monotonic() - started)
     results['machine']['cores'] = os.cpu_count()
@@ -632,10 +530,14 @@ def main():
     if 'drum' in results:
         print('\nThe drum\'s worst gaps (vertigrad-bench-drum; every gap is in bench-drum-ticks.txt in the build):\n')
         print('\n'.join('- ' + w for w in results['drum']['worst']))
-    memory = memory_table(results)
-    if memory:
+    if 'x' in results:
         print('\nWhere the game\'s resident memory goes, by mapping (medians):\n')
-        print(memory)
+        print(memory_table('resident, 2 s after mapping (MiB)', results['x']['game'], results['x']['bare'],
+                           'bare window'))
+    if 'sound_idle' in results:
+        print('\nWhere the game\'s resident memory goes after a spin with sound, by mapping (medians):\n')
+        print(memory_table('resident, 1 s after the last sound (MiB)', results['sound_idle']['game'],
+                           results['sound_idle']['floor'], 'floor'))
     if 'pictures' in results:
         for key, scale in (('store', '1x'), ('sharp', '@2x')):
             print(f'\nWhat the pictures cost to unpack (vertigrad-bench-pictures, offscreen, {scale}):\n')

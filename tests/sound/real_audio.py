@@ -25,121 +25,14 @@ import tempfile
 import threading
 import time
 
+from nullsink import RATE, Failure, Recorder, Server, check
+
 SEED = "1"  # the human's first spin stops on points: the game then waits for a letter
-RATE = 48000
-LOUD = 300  # a sample above this is sound; the null sink's silence is all zeros
 STALL_MS = 100
 OURS = "Вертиград: "
 QT_MULTIMEDIA_WORDS = ("pulse", "qsound", "qaudio", "multimedia", "qmediadevices")
 # Cue numbers (game/cue.h).
 POINTS_SECTOR, HUMAN_WINS = 1, 11
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-
-
-class Server:
-    """A PulseAudio server of its own: a socket in a folder of its own, autospawn off,
-    a null sink named studio unless told otherwise, stopped by its pid."""
-
-    def __init__(self, folder, sink=True):
-        self.folder = folder
-        os.makedirs(os.path.join(folder, "run"), mode=0o700, exist_ok=True)
-        self.address = "unix:" + os.path.join(folder, "pulse.sock")
-        with open(os.path.join(folder, "client.conf"), "w") as conf:
-            conf.write("autospawn = no\n")
-        self.env = dict(os.environ, HOME=folder, XDG_RUNTIME_DIR=os.path.join(folder, "run"),
-                        PULSE_SERVER=self.address, PULSE_CLIENTCONFIG=os.path.join(folder, "client.conf"))
-        self.sink = sink
-        self.start()
-
-    def start(self):
-        modules = ["-L", "module-native-protocol-unix socket=%s auth-anonymous=1" % self.address[5:]]
-        if self.sink:
-            modules += ["-L", "module-null-sink sink_name=studio"]
-        self.log = open(os.path.join(self.folder, "server.log"), "a")
-        # Off the session bus: a second server would find the first one's name taken there.
-        alone = {k: v for k, v in self.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
-        self.process = subprocess.Popen(
-            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--log-target=stderr",
-             *modules], env=alone, stdout=self.log, stderr=self.log)
-        deadline = time.monotonic() + 20
-        while subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode != 0:
-            check(self.process.poll() is None and time.monotonic() < deadline,
-                  "the PulseAudio server did not start (%s)" % os.path.join(self.folder, "server.log"))
-            time.sleep(0.1)
-
-    def pactl(self, *args):
-        return subprocess.run(["pactl", *args], env=self.env, capture_output=True, text=True).stdout
-
-    def kill(self):
-        self.process.kill()
-        self.process.wait()
-        self.log.close()
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGCONT)
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        self.log.close()
-
-
-class Recorder:
-    """The sink's monitor, read in fragments of 5 ms as they come, each stamped with
-    time.monotonic() and whether it holds sound. A stream of silence keeps the null sink
-    running: an idle one records nothing."""
-
-    def __init__(self, server, sink="studio"):
-        self.fragments = []
-        self.lock = threading.Lock()
-        raw = ["--raw", "--format=s16le", "--channels=1", "--rate=%d" % RATE]
-        self.silence = subprocess.Popen(["pacat", "--playback", "-d", sink, *raw, "/dev/zero"], env=server.env)
-        self.parec = subprocess.Popen(["parec", "-d", sink + ".monitor", "--latency-msec=5", *raw],
-                                      env=server.env, stdout=subprocess.PIPE)
-        threading.Thread(target=self._read, daemon=True).start()
-        check(self.wait_for(lambda f: True, 10), "parec records nothing")
-
-    def _read(self):
-        size = RATE // 200 * 2
-        while True:
-            chunk = self.parec.stdout.read1(size) if hasattr(self.parec.stdout, "read1") else self.parec.stdout.read(size)
-            if not chunk:
-                return
-            samples = struct.unpack("<%dh" % (len(chunk) // 2), chunk[:len(chunk) // 2 * 2])
-            with self.lock:
-                self.fragments.append((time.monotonic(), max(map(abs, samples), default=0) > LOUD))
-
-    def wait_for(self, test, seconds):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            with self.lock:
-                if any(test(f) for f in self.fragments):
-                    return True
-            time.sleep(0.02)
-        return False
-
-    def loud(self, start, end):
-        with self.lock:
-            return any(loud for at, loud in self.fragments if start <= at <= end)
-
-    def heard_after(self, start, seconds=3):
-        return self.wait_for(lambda f: f[0] >= start and f[1], seconds)
-
-    def stop(self):
-        for process in (self.parec, self.silence):
-            process.terminate()
-            process.wait()
 
 
 def play_tone(server):
