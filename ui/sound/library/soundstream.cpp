@@ -49,8 +49,19 @@ bool SoundStream::play(const QByteArray &pcm, const QAudioDevice &device, QObjec
     stream->m_sink.start(&stream->m_source);
     if (stream->m_sink.state() != QAudio::StoppedState)
         return true;
-    delete stream;
+    stream->stop();
     return false;
+}
+
+void SoundStream::stopAll(QObject &owner)
+{
+    const QObjectList children = owner.children(); // a copy: each leaves the list
+    for (QObject *child : children) {
+        if (auto *stream = dynamic_cast<SoundStream *>(child)) {
+            stream->setParent(nullptr);
+            stream->stop();
+        }
+    }
 }
 
 void SoundStream::stop()
@@ -71,7 +82,7 @@ SoundStream::SoundStream(const QByteArray &pcm, const QAudioDevice &device, QObj
     // PulseAudio's thread sends some of them, and they come late.
     connect(&m_sink, &QAudioSink::stateChanged, this, [this] {
         const QAudio::State state = m_sink.state();
-        if (state == QAudio::StoppedState || (state == QAudio::IdleState && m_source.atEnd()))
+        if (state == QAudio::StoppedState || (state == QAudio::IdleState && m_source.allRead()))
             stop();
     });
 }

@@ -29,15 +29,27 @@ public:
     // nothing is left behind then.
     static bool play(const QByteArray &pcm, const QAudioDevice &device, QObject *owner);
 
+    // Ends every stream of owner's now. Each deletes itself later, as one that has
+    // played does, never at once: Qt's sink runs the thread's pending events as it is
+    // deleted, which could delete a stream within its own deletion.
+    static void stopAll(QObject &owner);
+
 private:
     // The PCM, then silence: Qt closes a stream as soon as it has written its last
     // bytes, without waiting for the server to play what it still holds, and this
     // silence is what is lost, never the sound's end.
+    //
+    // It never tells Qt that it is at its end: when the server runs dry of a source at
+    // its end, Qt 6.4 drains the stream with a callback to its sink, which PulseAudio's
+    // thread may call after the sink is deleted. Qt finds no more to read all the same,
+    // and the stream stops its sink then.
     class PcmThenSilence : public QIODevice
     {
     public:
         PcmThenSilence(const QByteArray &pcm, qint64 silence);
         qint64 size() const override { return m_pcm.size() + m_silence; }
+        bool atEnd() const override { return false; }
+        bool allRead() const { return pos() >= size(); }
 
     protected:
         qint64 readData(char *data, qint64 maxSize) override;

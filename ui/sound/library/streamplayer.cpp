@@ -19,11 +19,7 @@ namespace {
 class StreamPlayer : public SoundPlayer
 {
 public:
-    StreamPlayer()
-    {
-        for (const Sounds::Sound &sound : Sounds::All)
-            m_pcm[int(sound.id)] = SoundStream::pcmOf(sound);
-    }
+    ~StreamPlayer() override { SoundStream::stopAll(m_streams); }
 
     bool play(Sounds::Id id) override
     {
@@ -31,10 +27,16 @@ public:
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull())
             return false;
-        return SoundStream::play(m_pcm[int(id)], device, &m_streams);
+        QByteArray &pcm = m_pcm[int(id)];
+        if (pcm.isNull())
+            pcm = SoundStream::pcmOf(Sounds::of(id));
+        return SoundStream::play(pcm, device, &m_streams);
     }
 
 private:
+    // Each sound's samples where the library's resource holds them, found at its first
+    // play: finding one reads the page its size is on, and the kernel maps some 64 kB
+    // of the library around it, 0.8 MiB for the thirteen.
     std::array<QByteArray, Sounds::Count> m_pcm;
     QObject m_streams; // owns the streams still playing
 };
