@@ -31,8 +31,10 @@
 // one "result ..." line for bench/measure.py.
 #include "alphabet.h"
 #include "game.h"
+#include "librarysound.h"
 #include "startup.h"
 #include "studio.h"
+#include "studiosound.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -440,6 +442,9 @@ int main(int argc, char *argv[])
             screen = watching.get();
             return watching;
         });
+        // The drum clicks as in the game: the program lives in bench/, the library beside the game.
+        studio.window().sound().setOutput(
+            std::make_unique<LibrarySound>(QStringList{QStringLiteral(VERTIGRAD_SOUND_LIBRARY_PATH)}));
         DrumWatch watch(app, studio.window(), studio.game(), tally, spinsWanted, seed ^ 0x9e3779b9u);
         screen->watch = &watch;
         app.gameClock = studio.window().clockTimer();

@@ -219,11 +219,15 @@ def result_line(output):
     raise RuntimeError('no result line in:\n' + output)
 
 
-def run_checked(cmd, **kw):
+def run_done(cmd, **kw):
     done = subprocess.run(cmd, cwd=ROOT, capture_output=True, text=True, **kw)
     if done.returncode != 0:
         raise RuntimeError(f'{" ".join(cmd)} failed ({done.returncode}):\n{done.stdout}\n{done.stderr}')
-    return done.stdout
+    return done
+
+
+def run_checked(cmd, **kw):
+    return run_done(cmd, **kw).stdout
 
 
 def stage_x(args, bins, env, x, results):
@@ -270,8 +274,11 @@ def stage_offscreen(args, bins, env, results):
 def stage_drum(args, bins, env, x, results):
     x.drain()
     env = dict(env, DISPLAY=x.name, QT_QPA_PLATFORM='xcb', QT_SCALE_FACTOR=DRUM_SCALE)
-    out = run_checked([bins['drum'], '--spins', str(args.spins), '--seed', '1', '--ticks', '--slow-events', '3'],
-                      env=env, timeout=3600)
+    done = run_done([bins['drum'], '--spins', str(args.spins), '--seed', '1', '--ticks', '--slow-events', '3'],
+                    env=env, timeout=3600)
+    out = done.stdout
+    # A game that cannot sound says so in one line of its own, and plays on silent.
+    silent = [line for line in done.stderr.splitlines() if line.startswith('Вертиград: ')]
     with open(os.path.join(args.build, 'bench-drum-ticks.txt'), 'w') as f:
         f.write(out)
     summary = '\n'.join(line for line in out.splitlines() if not line.startswith(('tick ', 'event ', 'cpu ')))
@@ -285,7 +292,7 @@ def stage_drum(args, bins, env, x, results):
                 if at - gap - 1 <= float(e[1]) <= at]
         worst.append(f'at {at / 1000:.1f} s: {gap:.1f} ms where {interval:.0f} were due, {wait:.1f} ms in the run'
                      f' queue; slow events then: {", ".join(busy) or "none"}')
-    results['drum'] = {'summary': summary, 'worst': worst, **result_line(out)}
+    results['drum'] = {'summary': summary, 'worst': worst, 'silent': silent[:1], **result_line(out)}
 
 
 def stage_tour(args, bins, env, results):
@@ -373,8 +380,9 @@ def table(results, args):
             f' ×{statistics.median(gs) / statistics.median(bs):.2f} | – | |')
     if 'drum' in results:
         d = results['drum']
-        add(f'| drum, scale {DRUM_SCALE}: making and showing a picture, CPU of the tick and the repaint after it,'
-            f' {int(d["cpu_ticks"])} ticks: median / 99th percentile (ms) | {d["cpu_median"]:.2f} / {d["cpu_p99"]:.2f}'
+        sound = f'**silent: {d["silent"][0]}**' if d.get('silent') else 'sound on'
+        add(f'| drum, scale {DRUM_SCALE}, {sound}: making and showing a picture, CPU of the tick and the repaint'
+            f' after it, {int(d["cpu_ticks"])} ticks: median / 99th percentile (ms) | {d["cpu_median"]:.2f} / {d["cpu_p99"]:.2f}'
             f' (max {d["cpu_max"]:.2f}) | | | ≤ {DRUM_PICTURE_MEDIAN_MS} / ≤ {DRUM_PICTURE_P99_MS} |'
             f' {verdict(d["cpu_median"] <= DRUM_PICTURE_MEDIAN_MS and d["cpu_p99"] <= DRUM_PICTURE_P99_MS)} |')
         add(f'| drum: tick vs interval in force, median (ms) | {d["median_dev"]:+.2f} | | |'

@@ -1,24 +1,26 @@
 // The floor of the sound budgets: the least a Qt program does to play a sound of the
-// game, a bare window of the game's size and one QSoundEffect, the Qt Multimedia call
-// the sound library plays with, on the same WAV file (the library's own resource),
+// game the way the sound library plays it, a bare window of the game's size and the
+// library's own SoundStream (a QAudioSink of its own for each play, with the same
+// buffer asked for and the same silence after the sound) on the same WAV resource,
 // played on the GUI thread.
 //
 //   vertigrad-bench-soundfloor
 //
-// The sound is the one the timed cue brings in the game (benchcue.h). Prints "ready" once the window is shown and the sound decoded; then for every line
-// "play" on its standard input prints "cue NS", NS the CLOCK_MONOTONIC reading taken
-// right before play().
+// The sound is the one the timed cue brings in the game (benchcue.h). Prints "ready"
+// once the window is shown and Qt Multimedia has found the sound server's default
+// device; then for every line "play" on its standard input prints "cue NS", NS the
+// CLOCK_MONOTONIC reading taken right before the play.
 #include "benchcue.h"
 #include "controltable.h"
 #include "soundlist.h"
+#include "soundstream.h"
 
 #include <QApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSocketNotifier>
-#include <QSoundEffect>
-#include <QUrl>
 #include <QWidget>
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -30,17 +32,13 @@ int main(int argc, char *argv[])
     window.setFixedSize(ControlTable::ClientSize);
     window.show();
 
-    QSoundEffect effect;
-    QObject::connect(&effect, &QSoundEffect::statusChanged, &app, [&effect] {
-        if (effect.status() == QSoundEffect::Ready)
-            BenchCue::say("ready");
-        else if (effect.status() == QSoundEffect::Error)
-            QCoreApplication::exit(1);
-    });
-    effect.setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(QLatin1StringView(Sounds::forCue(BenchCue::Timed).name))));
+    const QByteArray pcm = SoundStream::pcmOf(Sounds::forCue(BenchCue::Timed));
+    // The game's first cue connects to the server and is itself dropped; here, this.
+    if (pcm.isEmpty() || QMediaDevices::defaultAudioOutput().isNull())
+        return 1;
 
     QSocketNotifier input(0, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&effect] {
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&app, &pcm] {
         std::string line;
         if (!std::getline(std::cin, line)) {
             QCoreApplication::quit();
@@ -48,9 +46,11 @@ int main(int argc, char *argv[])
         }
         if (line == "play") {
             const qint64 stamp = BenchCue::nowNs();
-            effect.play();
+            // As the library plays: the default device asked for at every play.
+            SoundStream::play(pcm, QMediaDevices::defaultAudioOutput(), &app);
             BenchCue::stamped(stamp);
         }
     });
+    BenchCue::say("ready");
     return app.exec();
 }

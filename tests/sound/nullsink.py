@@ -15,6 +15,9 @@ import time
 RATE = 48000
 LOUD = 300  # a sample above this is sound; the null sink's silence is all zeros
 FRAGMENT_FRAMES = RATE // 200  # 5 ms
+# The sink takes the sounds' own format (48 kHz mono), so that the recording holds
+# their samples as they are, never resampled.
+NULL_SINK = ["module-null-sink", "sink_name=studio", "rate=%d" % RATE, "channels=1"]
 
 
 class Failure(Exception):
@@ -28,7 +31,7 @@ def check(condition, what):
 
 class Server:
     """A PulseAudio server of its own: a socket in a folder of its own, autospawn off,
-    a null sink named studio unless told otherwise, stopped by its pid."""
+    a null sink named studio (NULL_SINK) unless told otherwise, stopped by its pid."""
 
     def __init__(self, folder, sink=True):
         self.folder = folder
@@ -45,7 +48,7 @@ class Server:
     def start(self):
         modules = ["-L", "module-native-protocol-unix socket=%s auth-anonymous=1" % self.address[5:]]
         if self.sink:
-            modules += ["-L", "module-null-sink sink_name=studio"]
+            modules += ["-L", " ".join(NULL_SINK)]
         self.log = open(os.path.join(self.folder, "server.log"), "a")
         # Off the session bus: a second server would find the first one's name taken there.
         alone = {k: v for k, v in self.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
@@ -79,9 +82,10 @@ class Server:
 
 
 # A piece of the recording as it was read: when (time.monotonic(), CLOCK_MONOTONIC),
-# whether it holds sound, and when its first loud sample would have been read had it
-# ended the piece (None when it holds none).
-Fragment = collections.namedtuple("Fragment", "at loud sound_at")
+# whether it holds sound, when its first loud sample would have been read had it ended
+# the piece, and where its first and last loud samples lie in the whole recording
+# (sample numbers, which no delay in reading shifts); None for each when it holds none.
+Fragment = collections.namedtuple("Fragment", "at loud sound_at first last")
 
 
 class Recorder:
@@ -104,6 +108,7 @@ class Recorder:
         # fragments over at once under one stamp.
         fd = self.parec.stdout.fileno()
         odd = b""
+        recorded = 0  # samples before this chunk
         while True:
             chunk = os.read(fd, FRAGMENT_FRAMES * 2)
             at = time.monotonic()
@@ -113,10 +118,15 @@ class Recorder:
             whole = len(chunk) // 2 * 2
             chunk, odd = chunk[:whole], chunk[whole:]
             samples = struct.unpack("<%dh" % (whole // 2), chunk)
-            first = next((i for i, s in enumerate(samples) if abs(s) > LOUD), None)
-            sound_at = None if first is None else at - (len(samples) - first) / RATE
+            loud = [i for i, s in enumerate(samples) if abs(s) > LOUD]
+            if loud:
+                fragment = Fragment(at, True, at - (len(samples) - loud[0]) / RATE, recorded + loud[0],
+                                    recorded + loud[-1])
+            else:
+                fragment = Fragment(at, False, None, None, None)
+            recorded += len(samples)
             with self.lock:
-                self.fragments.append(Fragment(at, first is not None, sound_at))
+                self.fragments.append(fragment)
 
     def wait_for(self, test, seconds):
         deadline = time.monotonic() + seconds
@@ -133,6 +143,11 @@ class Recorder:
 
     def loud(self, start, end):
         return any(f.loud for f in self._read_after(start) if f.at <= end)
+
+    def sound_length(self, start, end):
+        """Seconds from the first loud sample read between start and end to the last."""
+        loud = [f for f in self._read_after(start) if f.loud and f.at <= end]
+        return (loud[-1].last - loud[0].first + 1) / RATE if loud else 0.0
 
     def heard_after(self, start, seconds=3):
         return self.wait_for(lambda f: f.at >= start and f.loud, seconds)

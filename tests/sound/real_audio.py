@@ -1,17 +1,23 @@
 """Real audio from the real window (Xvfb) into a PulseAudio null sink of the test's
 own, recorded from the sink's monitor with parec:
 
-- a spin is heard, and the desktop's mixer knows the game as «Вертиград»;
+- a spin is heard whole, each of its cues from the first click to the stop; a sound
+  is heard to its end, its length in the recording that of its file, however often it
+  plays; once the sounds are over the sound thread sleeps (no timer of Qt's left
+  running); and the desktop's mixer knows the game as «Вертиград»;
 - switched off, nothing is, also after a restart, while a test tone played into the
   same recording is (so the silence is not a dead recorder); --no-sound is silent and
   writes nothing;
 - the failure table: no server, a server without a device, a sound library that fails
-  to load, the server killed and its sink removed in mid-game, a server that hangs
-  (SIGSTOP): the game plays on with one line of its own on standard error and nothing
-  of Qt Multimedia's, no box, the event loop never kept more than 100 ms, and once
-  the server is back a later start sounds again.
+  to load, the server killed and its sink removed in mid-game (in mid-sound, after
+  which the sound thread sleeps again), a server that hangs (SIGSTOP): the game plays
+  on with one line of its own on standard error and nothing of Qt Multimedia's, no
+  box, the event loop never kept more than 100 ms, and once the server is back a later
+  start sounds again.
 
-    real_audio.py HARNESS   (run by with-desktop.sh; CI runs it as root)
+    real_audio.py HARNESS SOUND_DIR   (run by with-desktop.sh; CI runs it as root)
+
+SOUND_DIR holds the rendered sound files.
 """
 
 import os
@@ -24,15 +30,25 @@ import sys
 import tempfile
 import threading
 import time
+import wave
 
-from nullsink import RATE, Failure, Recorder, Server, check
+from nullsink import LOUD, NULL_SINK, RATE, Failure, Recorder, Server, check
 
 SEED = "1"  # the human's first spin stops on points: the game then waits for a letter
 STALL_MS = 100
 OURS = "Вертиград: "
 QT_MULTIMEDIA_WORDS = ("pulse", "qsound", "qaudio", "multimedia", "qmediadevices")
 # Cue numbers (game/cue.h).
-POINTS_SECTOR, HUMAN_WINS = 1, 11
+DRUM_STEP, POINTS_SECTOR, HUMAN_WINS = 0, 1, 11
+LOADING_S = 1.0  # the first cue loads the sound library and is itself dropped
+HEARD_WITHIN_S = 0.25  # from a cue to the first of its sound read from the recording
+# A sound in the recording is its file's samples (the sink takes them as they are) from
+# its first loud one to its last, less at most one 5 ms fragment of the monitor at its
+# start: the sink mixes a new stream into what it has already passed on to the monitor.
+START_CUT_MS = 6
+# Over this span after the last sound the sound thread sleeps: a feeding timer of Qt's
+# left running on it wakes it 50 times a second.
+IDLE_S, IDLE_SWITCHES = 2.0, 10
 
 
 def play_tone(server):
@@ -82,6 +98,19 @@ class Game:
         words = self.command(line, "stopped ").split()
         return int(words[2])
 
+    def spin(self):
+        """A spin: when each of its cues was given (time.monotonic()), and the longest
+        the event loop was kept, in ms."""
+        cues = [int(ns) / 1e9 for ns in self.command("spin", "cues").split()[1:]]
+        return cues, int(self.expect("stopped ").split()[2])
+
+    def cue(self, cue):
+        """Plays a cue; the name of its sound."""
+        return self.command("cue %d" % cue, "played").split()[2]
+
+    def sound_thread_switches(self):
+        return int(self.command("switches", "switches ").split()[1])
+
     def quit(self):
         """Closes the window; the seconds the program took to end."""
         start = time.monotonic()
@@ -110,16 +139,62 @@ def config_env(base, folder):
     return dict(base, XDG_CONFIG_HOME=folder)
 
 
-def spin_is_heard(harness, server, recorder, tmp):
+def loud_length(path):
+    """Seconds from the first loud sample of a sound file to its last."""
+    with wave.open(path) as f:
+        frames = f.readframes(f.getnframes())
+    samples = struct.unpack("<%dh" % (len(frames) // 2), frames)
+    loud = [i for i, s in enumerate(samples) if abs(s) > LOUD]
+    return (loud[-1] - loud[0] + 1) / RATE
+
+
+def sound_thread_sleeps(game, when):
+    """Checks that the sound thread hardly wakes over IDLE_S; how often it did."""
+    before = game.sound_thread_switches()
+    time.sleep(IDLE_S)
+    switches = game.sound_thread_switches() - before
+    check(before >= 0 and switches <= IDLE_SWITCHES, "the sound thread sleeps %s: %d voluntary switches in %.0f s"
+          % (when, switches, IDLE_S))
+    return switches
+
+
+def spin_is_heard(harness, server, recorder, sound_dir, tmp):
     game = Game(harness, config_env(server.env, os.path.join(tmp, "heard")))
-    start = time.monotonic()
-    stall = game.run("spin")
-    check(recorder.loud(start, time.monotonic()), "a spin is heard")
+    game.cue(POINTS_SECTOR)
+    time.sleep(LOADING_S)
+    check(recorder.wait_quiet(0.3), "quiet before the spin")
+    cues, stall = game.spin()
+    time.sleep(HEARD_WITHIN_S)
+    unheard = ["%d (%.2f s)" % (n + 1, at - cues[0]) for n, at in enumerate(cues)
+               if not recorder.loud(at, at + HEARD_WITHIN_S)]
+    check(cues and not unheard, "every cue of a spin is heard within %d ms; of %d cues, unheard: %s"
+          % (HEARD_WITHIN_S * 1000, len(cues), ", ".join(unheard)))
     check(stall <= STALL_MS, "the drum kept the event loop %d ms" % stall)
     clients = server.pactl("list", "clients")
     check('application.name = "Вертиград"' in clients, "the mixer knows the game as «Вертиград»:\n" + clients)
+
+    # Sounds played again and again, each heard from its start to its end, the click
+    # after a spin's worth of clicks.
+    lengths = []
+    for cue in (DRUM_STEP, DRUM_STEP, DRUM_STEP, HUMAN_WINS, HUMAN_WINS):
+        check(recorder.wait_quiet(0.3), "quiet before a sound")
+        start = time.monotonic()
+        name = game.cue(cue)
+        expected = loud_length(os.path.join(sound_dir, name + ".wav"))
+        time.sleep(expected + HEARD_WITHIN_S)
+        check(recorder.wait_quiet(0.2), "quiet after a sound")
+        heard = recorder.sound_length(start, time.monotonic())
+        check(0 <= round((expected - heard) * 1000, 1) <= START_CUT_MS, "%s is heard to its end: %.1f ms in the"
+              " recording, %.1f ms in its file" % (name, heard * 1000, expected * 1000))
+        lengths.append("%s %.1f ms" % (name, heard * 1000))
+
+    check(recorder.wait_quiet(0.5), "quiet after the sounds")
+    switches = sound_thread_sleeps(game, "once the sounds are over")
     game.quit()
-    print("heard: a spin, the client named «Вертиград»")
+    check(not game.errors, "a game that sounds says nothing on standard error, got %s" % game.errors)
+    print("heard: every one of a spin's %d cues, each sound to its end (%s), the sound thread asleep after"
+          " (%d switches in %.0f s), the client named «Вертиград»"
+          % (len(cues), ", ".join(lengths), switches, IDLE_S))
 
 
 def switched_off_is_silent(harness, server, recorder, tmp):
@@ -131,7 +206,7 @@ def switched_off_is_silent(harness, server, recorder, tmp):
     check(game.command("state", "sound ") == "sound off", "the switch is off again after a restart")
     start = time.monotonic()
     game.run("spin")
-    game.command("cue %d" % HUMAN_WINS, "played")
+    game.cue(HUMAN_WINS)
     time.sleep(1.5)
     check(not recorder.loud(start, time.monotonic()), "switched off, a spin and a fanfare are silent")
     tone = time.monotonic()
@@ -143,7 +218,7 @@ def switched_off_is_silent(harness, server, recorder, tmp):
     game = Game(harness, env, "--no-sound")
     check(game.command("state", "sound ") == "sound off", "--no-sound starts silent")
     start = time.monotonic()
-    game.command("cue %d" % HUMAN_WINS, "played")
+    game.cue(HUMAN_WINS)
     time.sleep(1.5)
     check(not recorder.loud(start, time.monotonic()), "--no-sound: a fanfare is silent")
     game.quit()
@@ -153,7 +228,7 @@ def switched_off_is_silent(harness, server, recorder, tmp):
 
 def plays_on(game, what):
     """Cues, a run of drum clicks and a spin while sound fails: the game goes on."""
-    game.command("cue %d" % POINTS_SECTOR, "played")
+    game.cue(POINTS_SECTOR)
     for line in ("clicks 40 50", "spin"):
         stall = game.run(line)
         check(stall <= STALL_MS, "%s: %s kept the event loop %d ms" % (what, line, stall))
@@ -200,10 +275,10 @@ def failure_table(harness, base_env, tmp):
     recorder = Recorder(server)
     try:
         game = fresh("killed", server.env)
-        game.command("cue %d" % POINTS_SECTOR, "played")
+        game.cue(POINTS_SECTOR)
         time.sleep(1)
         start = time.monotonic()
-        game.command("cue %d" % POINTS_SECTOR, "played")
+        game.cue(POINTS_SECTOR)
         check(recorder.heard_after(start), "server killed: sound before it is")
         recorder.stop()
         server.kill()
@@ -222,13 +297,18 @@ def failure_table(harness, base_env, tmp):
     recorder = Recorder(server)
     try:
         game = fresh("unplugged", server.env)
-        game.command("cue %d" % POINTS_SECTOR, "played")
+        game.cue(POINTS_SECTOR)
         time.sleep(1)
+        game.cue(HUMAN_WINS)
+        time.sleep(0.3)
         recorder.stop()
         server.pactl("unload-module", "module-null-sink")
         plays_on(game, "sink removed")
+        # Qt feeds the streams that failed with the sink for as long as they are kept.
+        time.sleep(0.5)
+        sound_thread_sleeps(game, "after its sink was removed in mid-sound")
         game.quit()
-        server.pactl("load-module", "module-null-sink", "sink_name=studio")
+        server.pactl("load-module", *NULL_SINK)
         recorder = Recorder(server)
         check(later_start_sounds(harness, server, recorder, tmp), "sink removed: a later start sounds again")
         results.append(("sink removed, then back", game.check_one_line("sink removed")))
@@ -241,14 +321,14 @@ def failure_table(harness, base_env, tmp):
     recorder = Recorder(server)
     try:
         game = fresh("hung", server.env)
-        game.command("cue %d" % POINTS_SECTOR, "played")
+        game.cue(POINTS_SECTOR)
         time.sleep(1)
         server.process.send_signal(signal.SIGSTOP)
         plays_on(game, "server hangs")
         server.process.send_signal(signal.SIGCONT)
         check(later_start_sounds(harness, server, recorder, tmp), "server hung: a later start sounds again once it wakes")
         server.process.send_signal(signal.SIGSTOP)
-        game.command("cue %d" % POINTS_SECTOR, "played")
+        game.cue(POINTS_SECTOR)
         time.sleep(0.3)
         took = game.quit()
         check(took < 2, "server hangs: the game ended %.1f s after its window closed" % took)
@@ -263,26 +343,26 @@ def failure_table(harness, base_env, tmp):
 def later_start_sounds(harness, server, recorder, tmp):
     """A game started once the server is back plays its cues."""
     game = Game(harness, config_env(server.env, os.path.join(tmp, "later")))
-    game.command("cue %d" % POINTS_SECTOR, "played")
+    game.cue(POINTS_SECTOR)
     heard = False
     for _ in range(3):
         time.sleep(0.5)
         start = time.monotonic()
-        game.command("cue %d" % POINTS_SECTOR, "played")
+        game.cue(POINTS_SECTOR)
         heard = heard or recorder.heard_after(start, 1.5)
     game.quit()
     return heard
 
 
-def main(harness):
+def main(harness, sound_dir):
     tmp = tempfile.mkdtemp(prefix="vertigrad-audio-")
     server = recorder = None
     try:
         server = Server(os.path.join(tmp, "studio"))
         recorder = Recorder(server)
+        spin_is_heard(harness, server, recorder, sound_dir, tmp)
         switched_off_is_silent(harness, server, recorder, tmp)
         failure_table(harness, server.env, tmp)
-        spin_is_heard(harness, server, recorder, tmp)
     except Failure as failure:
         print("FAIL: %s" % failure, file=sys.stderr)
         return 1
@@ -297,4 +377,4 @@ def main(harness):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1], sys.argv[2]))

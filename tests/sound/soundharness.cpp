@@ -3,16 +3,22 @@
 // library is the one built in the tree. Prints "ready" once shown, then answers the
 // commands on its standard input, one line each:
 //   spin           waits for the human's turn, presses "Вращать Барабан" and waits for
-//                  the drum to stop: "stopped STEPS STALL_MS", STALL_MS the longest the
-//                  event loop was kept from a 10 ms timer meanwhile, then "moment M"
-//                  (the rules' Moment then)
-//   cue N          the window plays Cue N, as the rules would have it: "played N"
+//                  the drum to stop: "cues NS..." with the CLOCK_MONOTONIC reading of each
+//                  cue the spin brought (Python's time.monotonic() in ns), then "stopped
+//                  STEPS STALL_MS moment M", STALL_MS the longest the event loop was kept
+//                  from a 10 ms timer meanwhile, M the rules' Moment then
+//   cue N          the window plays Cue N, as the rules would have it: "played N SOUND",
+//                  SOUND the name of its file
+//   switches       "switches N": the voluntary context switches of the sound thread so
+//                  far (-1 while there is none)
 //   clicks N MS    N drum steps' cues, MS apart, as a spin brings them: "stopped N STALL_MS"
 //   switch         clicks the sound switch; state prints the switch: "sound on|off"
 //   quit           closes the window; the program ends as the game does
 // Every modal box is named on a line "box TEXT" and closed.
 //   vertigrad-sound-harness SEED [--no-sound]
 #include "librarysound.h"
+#include "soundlist.h"
+#include "soundmessages.h"
 #include "soundswitch.h"
 #include "startup.h"
 #include "studio.h"
@@ -20,15 +26,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -69,6 +79,51 @@ private:
     qint64 m_longest = 0;
 };
 
+// The sound library, with the moment of each cue it is given noted.
+class StampedSound : public SoundOutput
+{
+public:
+    StampedSound() : m_library(QStringList{QStringLiteral(VERTIGRAD_SOUND_LIBRARY_PATH)}) {}
+
+    void play(Cue cue) override
+    {
+        m_stamps.append(QString::number(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count()));
+        m_library.play(cue);
+    }
+    void closing(int exitStatus) override { m_library.closing(exitStatus); }
+
+    // The stamps since the last call.
+    QStringList take() { return std::exchange(m_stamps, {}); }
+
+private:
+    LibrarySound m_library;
+    QStringList m_stamps;
+};
+
+// A timer left running on the sound thread shows as switches while nothing sounds.
+int soundThreadSwitches()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // The main thread bears the program's name, which begins as the thread's does.
+        if (task == QString::number(QCoreApplication::applicationPid()))
+            continue;
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != SoundMessages::SoundThreadName)
+            continue;
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                return line.split(':').value(1).trimmed().toInt();
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -78,7 +133,9 @@ int main(int argc, char *argv[])
     Studio studio(Startup::wordBase(), app.arguments().value(1).toUInt());
     MainWindow &window = studio.window();
     QObject::connect(&window, &MainWindow::closed, &app, [](int status) { QCoreApplication::exit(status); });
-    window.sound().setOutput(std::make_unique<LibrarySound>(QStringList{QStringLiteral(VERTIGRAD_SOUND_LIBRARY_PATH)}));
+    auto output = std::make_unique<StampedSound>();
+    StampedSound &sound = *output;
+    window.sound().setOutput(std::move(output));
     if (!studio.load())
         return studio.game().exitStatus();
     studio.show();
@@ -115,6 +172,7 @@ int main(int argc, char *argv[])
             auto still = std::make_shared<QElapsedTimer>();
             auto pressed = std::make_shared<bool>(false);
             auto seen = std::make_shared<int>(0);
+            sound.take();
             new Watch(
                 [&, steps, still, pressed, seen] {
                     if (!*pressed) {
@@ -133,12 +191,14 @@ int main(int argc, char *argv[])
                     // The slowest step is 300 ms.
                     return still->elapsed() > 600;
                 },
-                [&game, steps](int stall) {
+                [&game, &sound, steps](int stall) {
+                    say(QStringLiteral("cues ") + sound.take().join(u' '));
                     say(QStringLiteral("stopped %1 %2 moment %3").arg((*steps)() - 1).arg(stall).arg(int(game.moment())));
                 });
         } else if (command == u"cue") {
-            window.playCue(Cue(words.value(1).toInt()));
-            say(QStringLiteral("played %1").arg(words.value(1)));
+            const Cue cue = Cue(words.value(1).toInt());
+            window.playCue(cue);
+            say(QStringLiteral("played %1 %2").arg(words.value(1), QLatin1StringView(Sounds::forCue(cue).name)));
         } else if (command == u"clicks") {
             const int count = words.value(1).toInt();
             auto left = std::make_shared<int>(count);
@@ -158,6 +218,8 @@ int main(int argc, char *argv[])
             if (command == u"switch")
                 window.sound().control()->click();
             say(window.sound().isOn() ? QStringLiteral("sound on") : QStringLiteral("sound off"));
+        } else if (command == u"switches") {
+            say(QStringLiteral("switches %1").arg(soundThreadSwitches()));
         } else if (command == u"quit") {
             window.close();
         }

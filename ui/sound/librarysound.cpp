@@ -88,8 +88,9 @@ private:
         return nullptr;
     }
 
-    // Qt Multimedia's sound effects keep a stream that failed with its server: after
-    // a complaint the player is made anew, so that a server back plays again.
+    // Qt Multimedia goes on feeding a stream that failed with its server (its sink
+    // removed), on a timer of this thread: after a complaint the player is made anew,
+    // which ends the streams it had.
     void makePlayer()
     {
         m_player.reset();

@@ -13,7 +13,8 @@ class SoundPlayer
 {
 public:
     virtual ~SoundPlayer() = default;
-    // False when there is no sound device to play on now.
+    // False when there is no sound device to play on now, or the server gives no
+    // stream to play on.
     virtual bool play(Sounds::Id sound) = 0;
 };
 
