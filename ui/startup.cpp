@@ -3,6 +3,7 @@
 #include "baselocator.h"
 #include "dialogtexts.h"
 #include "soundsetting.h"
+#include "studiostyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +21,7 @@ void prepare(QApplication &app)
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     // Lets a Wayland compositor match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(applicationId());
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new StudioStyle);
     DialogTexts::install(app);
     SoundSetting::setStartSilent(app.arguments().contains(QStringLiteral("--no-sound")));
 }
