@@ -11,18 +11,16 @@ recorded (tests/sound/nullsink.py; see bench/README.md):
 
 import math
 import os
-import queue
 import statistics
-import subprocess
 import sys
-import threading
 import time
 
 from benchlib import MIB, activity, activity_delta, fmt, log, smaps_by_kind, smaps_rollup, stop, verdict
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, 'tests', 'sound'))
-from nullsink import Recorder, Server  # noqa: E402,F401  (the real-audio test's module; Server for measure.py)
+from linedriven import LineDriven  # noqa: E402  (the real-audio test's modules)
+from nullsink import Recorder, Server  # noqa: E402,F401  (Server for measure.py)
 
 # The budgets of the sound stage.
 RSS_EXTRA_MIB = 10
@@ -38,42 +36,28 @@ QUIET_AFTER_SOUND_S = 1.0
 IDLE_SPAN_S = 10.0
 
 
-class Driven:
+class Driven(LineDriven):
     """A bench program driven by lines on its standard input; it answers on its
     standard output."""
 
     def __init__(self, cmd, env):
-        self.program = os.path.realpath(cmd[0])
-        self.name = os.path.basename(cmd[0])
-        self.proc = subprocess.Popen(cmd, cwd=ROOT, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, text=True)
-        self.lines = queue.Queue()
-        self.errors = []
-        threading.Thread(target=self._read, args=(self.proc.stdout, self.lines.put), daemon=True).start()
-        threading.Thread(target=self._read, args=(self.proc.stderr, self.errors.append), daemon=True).start()
-
-    @staticmethod
-    def _read(stream, keep):
-        for line in stream:
-            keep(line.rstrip('\n'))
+        super().__init__(cmd, env, cwd=ROOT)
 
     def expect(self, word, timeout=30):
         deadline = time.monotonic() + timeout
         while True:
-            try:
-                line = self.lines.get(timeout=max(0.01, deadline - time.monotonic()))
-            except queue.Empty:
-                raise RuntimeError(f'{self.name} never said {word!r}; standard error: {self.errors}') from None
+            line = self.next_line(deadline)
+            if line is None:
+                raise RuntimeError(f'{self.name} never said {word!r}; standard error: {self.errors}')
             if line.split()[:1] == [word]:
                 return line.split()[1:]
 
     def send(self, line, answer):
-        self.proc.stdin.write(line + '\n')
-        self.proc.stdin.flush()
+        self.write(line)
         return self.expect(answer)
 
     def stop(self):
-        stop(self.proc)
+        stop(self.process)
 
 
 def timed_cue(program, command, recorder):
@@ -120,14 +104,14 @@ def idle_round(program, command, answer, tries, recorder):
         time.sleep(HEARD_WITHIN_S)
         if not recorder.wait_quiet(QUIET_AFTER_SOUND_S, timeout=30):
             raise RuntimeError(f'{program.name}: the sound never stopped')
-        pid = program.proc.pid
+        pid = program.process.pid
         memory = smaps_rollup(pid)
         memory['by_kind'] = smaps_by_kind(pid, program.program)
         before = activity(pid)
         idle_start = time.monotonic()
         time.sleep(IDLE_SPAN_S)
         after = activity(pid)
-        if program.proc.poll() is not None:
+        if program.process.poll() is not None:
             raise RuntimeError(f'{program.name} ended while idling')
         return {**memory, 'idle': activity_delta(before, after), 'given': given,
                 'heard_while_idle': recorder.loud(idle_start, time.monotonic())}

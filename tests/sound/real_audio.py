@@ -21,17 +21,16 @@ SOUND_DIR holds the rendered sound files.
 """
 
 import os
-import queue
 import shutil
 import signal
 import struct
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import wave
 
+from linedriven import LineDriven
 from nullsink import LOUD, NULL_SINK, RATE, Failure, Recorder, Server, check
 
 SEED = "1"  # the human's first spin stops on points: the game then waits for a letter
@@ -58,39 +57,27 @@ def play_tone(server):
                     "--rate=%d" % RATE], input=tone, env=server.env, check=True)
 
 
-class Game:
+class Game(LineDriven):
     """The harness: the real window with its real sound (see soundharness.cpp)."""
 
     def __init__(self, harness, env, *args):
-        self.process = subprocess.Popen([harness, SEED, *args], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, text=True)
-        self.lines = queue.Queue()
-        self.errors = []
-        threading.Thread(target=self._read, args=(self.process.stdout, self.lines.put), daemon=True).start()
-        threading.Thread(target=self._read, args=(self.process.stderr, self.errors.append), daemon=True).start()
+        super().__init__([harness, SEED, *args], env)
         self.boxes = []
         self.expect("ready")
-
-    @staticmethod
-    def _read(stream, keep):
-        for line in stream:
-            keep(line.rstrip("\n"))
 
     def expect(self, start, timeout=60):
         deadline = time.monotonic() + timeout
         while True:
-            try:
-                line = self.lines.get(timeout=max(0.01, deadline - time.monotonic()))
-            except queue.Empty:
-                raise Failure("the harness never said %r; its errors: %s" % (start, self.errors)) from None
+            line = self.next_line(deadline)
+            if line is None:
+                raise Failure("the harness never said %r; its errors: %s" % (start, self.errors))
             if line.startswith("box "):
                 self.boxes.append(line)
             if line.startswith(start):
                 return line
 
     def command(self, line, answer, timeout=60):
-        self.process.stdin.write(line + "\n")
-        self.process.stdin.flush()
+        self.write(line)
         return self.expect(answer, timeout)
 
     def run(self, line):
@@ -114,8 +101,7 @@ class Game:
     def quit(self):
         """Closes the window; the seconds the program took to end."""
         start = time.monotonic()
-        self.process.stdin.write("quit\n")
-        self.process.stdin.flush()
+        self.write("quit")
         try:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
