@@ -32,6 +32,9 @@ struct Picture {
     // The window holds the others unpacked from start-up; a drum picture is shown one
     // at a time, for 50 ms or more, so it is unpacked then and dropped for the next.
     bool unpackedWhenShown() const { return drumFrame > 0; }
+    // Nothing lies behind the background: it is held without an alpha channel, a
+    // quarter smaller, for as long as the window is open.
+    bool opaque() const { return use == Use::Background; }
     // Icons come in their own pixel sizes; the rest also at twice the density.
     bool hasSharp() const { return !isIcon(); }
 };

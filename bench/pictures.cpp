@@ -15,7 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPixmap>
+#include <QImage>
 #include <QResource>
 
 #include <algorithm>
@@ -23,9 +23,9 @@
 
 namespace {
 
-QPixmap unpack(const QString &file)
+QImage unpack(const QString &file)
 {
-    return QPixmap::fromImage(RawPicture::load(file));
+    return RawPicture::load(file);
 }
 
 struct Group {
@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
         groups.last().files.append(Pictures::resourcePath(picture.name, sharp && picture.hasSharp()));
     }
 
-    QList<QPixmap> kept;
+    QList<QImage> kept;
     std::printf("%-22s %9s %11s %12s %10s\n", "pictures", "kept KiB", "unpack ms", "pixels MiB", "RSS MiB");
     double totalMs = 0;
     for (const Group &g : groups) {
@@ -68,13 +68,13 @@ int main(int argc, char *argv[])
             for (int r = 0; r < rounds; ++r) {
                 QElapsedTimer clock;
                 clock.start();
-                const QPixmap pixmap = unpack(file);
+                const QImage picture = unpack(file);
                 times.append(double(clock.nsecsElapsed()) / 1e6);
-                if (pixmap.isNull())
+                if (picture.isNull())
                     return 1;
                 if (r == 0) {
-                    pixelBytes += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
-                    kept.append(pixmap);
+                    pixelBytes += picture.sizeInBytes();
+                    kept.append(picture);
                 }
             }
             std::sort(times.begin(), times.end());

@@ -177,7 +177,7 @@ void MainWindow::centreTheme()
 
 void MainWindow::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, m_pictures->background());
+    QPainter(this).drawImage(0, 0, m_pictures->background());
 }
 
 bool MainWindow::focusNextPrevChild(bool next)

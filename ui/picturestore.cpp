@@ -22,10 +22,10 @@ QImage unpack(const QString &resource, qreal ratio)
     return image;
 }
 
-QPixmap unpackPixmap(const Pictures::Picture &picture)
+QImage unpack(const Pictures::Picture &picture)
 {
     const qreal ratio = ratioFor(picture);
-    return QPixmap::fromImage(unpack(Pictures::resourcePath(picture.name, ratio > 1), ratio));
+    return unpack(Pictures::resourcePath(picture.name, ratio > 1), ratio);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ PictureStore::PictureStore(QObject *parent)
     }
     for (const Pictures::Picture &picture : Pictures::all()) {
         switch (picture.use) {
-        case Pictures::Use::Background: m_background = unpackPixmap(picture); break;
+        case Pictures::Use::Background: m_background = unpack(picture); break;
         case Pictures::Use::Stored: {
             StoredPicture &stored = slot(picture.control);
             stored.ratio = ratioFor(picture);
@@ -53,7 +53,7 @@ PictureStore::PictureStore(QObject *parent)
                 stored.held = unpack(stored.resource, stored.ratio);
             break;
         }
-        case Pictures::Use::WindowIcon: m_icon.addPixmap(unpackPixmap(picture)); break;
+        case Pictures::Use::WindowIcon: m_icon.addPixmap(QPixmap::fromImage(unpack(picture))); break;
         case Pictures::Use::DesktopIcon: break; // the desktop takes it from the icon theme
         }
     }

@@ -20,7 +20,7 @@ class PictureStore : public QObject
 public:
     explicit PictureStore(QObject *parent = nullptr);
 
-    const QPixmap &background() const { return m_background; }
+    const QImage &background() const { return m_background; }
     const QIcon &icon() const { return m_icon; }
     // Picture2..Picture19; a drum picture is unpacked anew on every call.
     QImage stored(Control picture) const;
@@ -34,7 +34,7 @@ private:
     };
     StoredPicture &slot(Control picture) const;
 
-    QPixmap m_background;
+    QImage m_background; // kept in its 24-bit form, which a pixmap would widen to 32
     QIcon m_icon;
     std::array<StoredPicture *, Controls::StoredPictureCount> m_stored{};
 };

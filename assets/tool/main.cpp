@@ -73,7 +73,7 @@ public:
                     return false;
                 if (picture.inWindow()) {
                     const QString raw = Pictures::fileName(picture.name, isSharp);
-                    if (!saveRaw(image, raw))
+                    if (!saveRaw(image, raw, picture.opaque()))
                         return false;
                     (isSharp ? sharp : plain).append(m_output.filePath(raw));
                 }
@@ -124,9 +124,10 @@ private:
             || fail(QStringLiteral("cannot write %1").arg(file));
     }
 
-    bool saveRaw(const QImage &image, const QString &name)
+    bool saveRaw(const QImage &image, const QString &name, bool opaque)
     {
-        return write(name, RawPicture::encode(image));
+        return write(name,
+                     RawPicture::encode(image, opaque ? RawPicture::Backing::Opaque : RawPicture::Backing::Transparent));
     }
 
     // Explicit .qrc files, so the build hands rcc exactly what was drawn this time.

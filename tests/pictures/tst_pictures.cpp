@@ -191,6 +191,10 @@ private Q_SLOTS:
     void drumFilesArePaintedPictures_data();
     void drumFilesArePaintedPictures();
 
+    void rawPictureRoundTrip_data();
+    void rawPictureRoundTrip();
+    void rawPictureRejectsMalformed_data();
+    void rawPictureRejectsMalformed();
     void pictureSizes_data();
     void pictureSizes();
     void iconSource();
@@ -363,6 +367,73 @@ void TestPictures::drumFilesArePaintedPictures()
                                                             .arg(fromFile.name(), fromPainter.name())));
         }
     }
+}
+
+// Every pixel a different colour, with a gradient of alpha if asked.
+static QImage patterned(QSize size, bool translucent)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 37 % 256, y * 53 % 256, (x + y) * 11 % 256,
+                                       translucent ? (x * 29 + y * 7) % 256 : 255));
+    return image;
+}
+
+void TestPictures::rawPictureRoundTrip_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("translucent");
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<int>("format");
+    // Odd widths leave 24-bit lines short of 4 bytes: the padding must not shift them.
+    QTest::newRow("opaque, 7 wide") << QSize(7, 3) << false << true << int(QImage::Format_RGB888);
+    QTest::newRow("opaque, 8 wide") << QSize(8, 5) << false << true << int(QImage::Format_RGB888);
+    QTest::newRow("translucent") << QSize(9, 4) << true << false << int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("no alpha channel") << QSize(5, 5) << false << false << int(QImage::Format_ARGB32_Premultiplied);
+}
+
+void TestPictures::rawPictureRoundTrip()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, translucent);
+    QFETCH(bool, opaque);
+    QFETCH(int, format);
+    const QImage original = patterned(size, translucent);
+    const QImage back = RawPicture::decode(
+        RawPicture::encode(original, opaque ? RawPicture::Backing::Opaque : RawPicture::Backing::Transparent));
+    QCOMPARE(int(back.format()), format);
+    QCOMPARE(back.size(), size);
+    const QImage expected = original.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(back.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+}
+
+void TestPictures::rawPictureRejectsMalformed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = RawPicture::encode(patterned({7, 3}, false), RawPicture::Backing::Opaque);
+    QVERIFY(!RawPicture::decode(good).isNull());
+    auto withWord = [&good](int at, quint32 value) {
+        QByteArray bytes = good;
+        qToLittleEndian<quint32>(value, bytes.data() + at);
+        return bytes;
+    };
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << good.left(RawPicture::HeaderBytes);
+    QTest::newRow("one byte short") << good.chopped(1);
+    QTest::newRow("one byte over") << good + '\0';
+    QTest::newRow("wrong magic") << QByteArray(good).replace(0, 4, "PNG!");
+    QTest::newRow("format not carried") << withWord(12, quint32(QImage::Format_Mono));
+    QTest::newRow("format out of range") << withWord(12, 0xffffffffu);
+    QTest::newRow("zero width") << withWord(4, 0);
+    QTest::newRow("width over the limit") << withWord(4, 1u << 20);
+    QTest::newRow("height wraps the size") << withWord(8, 0xffffffffu);
+}
+
+void TestPictures::rawPictureRejectsMalformed()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(RawPicture::decode(bytes).isNull());
 }
 
 void TestPictures::pictureSizes_data()
