@@ -17,9 +17,10 @@ constexpr QMargins FrameCorners(6, 6, 6, 6);
 
 // Whether Fusion hands a titled box's frame the whole box: asked of Fusion itself
 // once, so that no Qt version has to be named.
-bool frameGivenWhole(const QStyle &fusion)
+bool frameGivenWhole(const QStyle &fusion, const QFontMetrics &metrics)
 {
     QStyleOptionGroupBox titled;
+    titled.fontMetrics = metrics;
     titled.rect = QRect(0, 0, 100, 50);
     titled.text = QStringLiteral("A");
     titled.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
@@ -30,8 +31,7 @@ bool frameGivenWhole(const QStyle &fusion)
 } // namespace
 
 StudioStyle::StudioStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))),
-      m_frameGivenWhole(frameGivenWhole(*baseStyle()))
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
 }
 
@@ -51,6 +51,8 @@ void StudioStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 QRect StudioStyle::groupBoxFrame(const QStyleOption &option, const QWidget *widget) const
 {
     if (!m_frameGivenWhole)
+        m_frameGivenWhole = frameGivenWhole(*baseStyle(), option.fontMetrics);
+    if (!*m_frameGivenWhole)
         return option.rect;
     // As Fusion leaves out the title: a box with neither title nor check box keeps
     // only the margin.
