@@ -15,6 +15,10 @@ own, recorded from the sink's monitor with parec:
   box, the event loop never kept more than 100 ms, and once the server is back a later
   start sounds again.
 
+A span in which the whole machine stood still (a virtual machine's host pausing it)
+is not counted against the game: the harness tells it by a thread that only sleeps
+(see Watch in soundharness.cpp), and the longest such pause is printed.
+
     real_audio.py HARNESS SOUND_DIR   (run by with-desktop.sh; CI runs it as root)
 
 SOUND_DIR holds the rendered sound files.
@@ -60,6 +64,8 @@ def play_tone(server):
 class Game(LineDriven):
     """The harness: the real window with its real sound (see soundharness.cpp)."""
 
+    longest_machine_pause_ms = 0  # over every game of the run
+
     def __init__(self, harness, env, *args):
         super().__init__([harness, SEED, *args], env)
         self.boxes = []
@@ -80,16 +86,22 @@ class Game(LineDriven):
         self.write(line)
         return self.expect(answer, timeout)
 
-    def run(self, line):
-        """A spin or a run of clicks; the longest the event loop was kept, in ms."""
-        words = self.command(line, "stopped ").split()
+    def stopped(self, line):
+        """The longest the game kept the event loop, in ms, from a "stopped" line."""
+        words = line.split()
+        paused = int(words[words.index("paused") + 1])
+        Game.longest_machine_pause_ms = max(Game.longest_machine_pause_ms, paused)
         return int(words[2])
+
+    def run(self, line):
+        """A spin or a run of clicks; the longest the game kept the event loop, in ms."""
+        return self.stopped(self.command(line, "stopped "))
 
     def spin(self):
         """A spin: when each of its cues was given (time.monotonic()), and the longest
-        the event loop was kept, in ms."""
+        the game kept the event loop, in ms."""
         cues = [int(ns) / 1e9 for ns in self.command("spin", "cues").split()[1:]]
-        return cues, int(self.expect("stopped ").split()[2])
+        return cues, self.stopped(self.expect("stopped "))
 
     def cue(self, cue):
         """Plays a cue; the name of its sound."""
@@ -146,6 +158,11 @@ def sound_thread_sleeps(game, when):
 
 def spin_is_heard(harness, server, recorder, sound_dir, tmp):
     game = Game(harness, config_env(server.env, os.path.join(tmp, "heard")))
+    # The watch itself: an event loop kept asleep or busy is a stall, whatever the machine does.
+    for how in ("sleep", "busy"):
+        held = game.run("hold %d %s" % (2 * STALL_MS, how))
+        check(held > STALL_MS, "the watch sees the event loop kept %d ms %s as a stall: it says %d ms"
+              % (2 * STALL_MS, "asleep" if how == "sleep" else "busy", held))
     game.cue(POINTS_SECTOR)
     time.sleep(LOADING_S)
     check(recorder.wait_quiet(0.3), "quiet before the spin")
@@ -358,6 +375,7 @@ def main(harness, sound_dir):
         if server:
             server.stop()
         shutil.rmtree(tmp, ignore_errors=True)
+    print("the machine's longest pause, not counted against the game: %d ms" % Game.longest_machine_pause_ms)
     print("real audio: every check passed")
     return 0
 

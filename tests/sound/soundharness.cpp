@@ -5,18 +5,25 @@
 //   spin           waits for the human's turn, presses "Вращать Барабан" and waits for
 //                  the drum to stop: "cues NS..." with the CLOCK_MONOTONIC reading of each
 //                  cue the spin brought (Python's time.monotonic() in ns), then "stopped
-//                  STEPS STALL_MS moment M", STALL_MS the longest the event loop was kept
-//                  from a 10 ms timer meanwhile, M the rules' Moment then
+//                  STEPS STALL_MS paused PAUSED_MS moment M": STALL_MS the longest the
+//                  game kept the event loop from a 10 ms timer meanwhile, PAUSED_MS the
+//                  longest the whole machine stood still (not counted; see Watch), M the
+//                  rules' Moment then
 //   cue N          the window plays Cue N, as the rules would have it: "played N SOUND",
 //                  SOUND the name of its file
 //   switches       "switches N": the voluntary context switches of the sound thread so
 //                  far (-1 while there is none)
-//   clicks N MS    N drum steps' cues, MS apart, as a spin brings them: "stopped N STALL_MS"
+//   clicks N MS    N drum steps' cues, MS apart, as a spin brings them:
+//                  "stopped N STALL_MS paused PAUSED_MS"
+//   hold MS HOW    keeps the event loop MS ms, asleep (HOW "sleep") or busy ("busy"), as a
+//                  fault of the game's would: "stopped 1 STALL_MS paused PAUSED_MS", so the
+//                  test sees that the watch counts it
 //   switch         clicks the sound switch; state prints the switch: "sound on|off"
 //   quit           closes the window; the program ends as the game does
 // Every modal box is named on a line "box TEXT" and closed.
 //   vertigrad-sound-harness SEED [--no-sound]
 #include "librarysound.h"
+#include "pausewitness.h"
 #include "soundlist.h"
 #include "soundmessages.h"
 #include "soundswitch.h"
@@ -29,15 +36,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -48,35 +59,72 @@ void say(const QString &line)
     std::fflush(stdout);
 }
 
-// Watches the event loop while something runs: a 10 ms timer, and the longest it came late.
+// Watches the event loop while something runs: a 10 ms timer, and the longest it came
+// late by the game's doing: its lateness less the span in which the pause witness
+// shows the whole machine stood still, but never less than the time the main thread
+// was running meanwhile (a busy game keeps the witness waiting too on a busy machine).
+// The machine's pauses are reported apart.
 class Watch : public QObject
 {
 public:
-    Watch(std::function<bool()> done, std::function<void(int)> finished)
-        : m_done(std::move(done)), m_finished(std::move(finished))
+    using Finished = std::function<void(int stallMs, int machinePausedMs)>;
+
+    Watch(const PauseWitness &witness, std::function<bool()> done, Finished finished)
+        : m_witness(witness), m_done(std::move(done)), m_finished(std::move(finished))
     {
-        m_clock.start();
+        m_lastUs = PauseWitness::nowUs();
+        m_lastCpuUs = threadCpuUs();
         m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.elapsed();
-            m_longest = qMax(m_longest, now - m_last - 10);
-            m_last = now;
+            const qint64 now = PauseWitness::nowUs();
+            const qint64 cpu = threadCpuUs();
+            if (now - m_lastUs > IntervalUs + 1000)
+                m_late.append({m_lastUs, now, cpu - m_lastCpuUs});
+            m_lastUs = now;
+            m_lastCpuUs = cpu;
             if (m_done()) {
                 m_timer.stop();
-                m_finished(int(m_longest));
-                deleteLater();
+                // The witness notes a pause as it wakes from it, which may be just after this.
+                QTimer::singleShot(20, this, &Watch::finish);
             }
         });
-        m_timer.start(10);
+        m_timer.start(IntervalUs / 1000);
     }
 
 private:
+    static constexpr qint64 IntervalUs = 10000;
+
+    struct Late {
+        qint64 fromUs, toUs, cpuUs;
+    };
+
+    static qint64 threadCpuUs()
+    {
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        return qint64(cpu.tv_sec) * 1000000 + cpu.tv_nsec / 1000;
+    }
+
+    void finish()
+    {
+        qint64 stall = 0;
+        qint64 paused = 0;
+        for (const Late &late : std::as_const(m_late)) {
+            const qint64 machine = m_witness.pausedWithin(late.fromUs, late.toUs);
+            stall = std::max({stall, late.toUs - late.fromUs - IntervalUs - machine, late.cpuUs});
+            paused = std::max(paused, machine);
+        }
+        m_finished(int(stall / 1000), int(paused / 1000));
+        deleteLater();
+    }
+
+    const PauseWitness &m_witness;
     std::function<bool()> m_done;
-    std::function<void(int)> m_finished;
-    QElapsedTimer m_clock;
+    Finished m_finished;
     QTimer m_timer;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
+    qint64 m_lastUs = 0;
+    qint64 m_lastCpuUs = 0;
+    QList<Late> m_late;
 };
 
 // The sound library, with the moment of each cue it is given noted.
@@ -129,6 +177,7 @@ int soundThreadSwitches()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const PauseWitness witness;
     Startup::prepare(app);
     Studio studio(Startup::wordBase(), app.arguments().value(1).toUInt());
     MainWindow &window = studio.window();
@@ -174,6 +223,7 @@ int main(int argc, char *argv[])
             auto seen = std::make_shared<int>(0);
             sound.take();
             new Watch(
+                witness,
                 [&, steps, still, pressed, seen] {
                     if (!*pressed) {
                         if (game.moment() == Moment::SpinOrSay) {
@@ -191,9 +241,13 @@ int main(int argc, char *argv[])
                     // The slowest step is 300 ms.
                     return still->elapsed() > 600;
                 },
-                [&game, &sound, steps](int stall) {
+                [&game, &sound, steps](int stall, int paused) {
                     say(QStringLiteral("cues ") + sound.take().join(u' '));
-                    say(QStringLiteral("stopped %1 %2 moment %3").arg((*steps)() - 1).arg(stall).arg(int(game.moment())));
+                    say(QStringLiteral("stopped %1 %2 paused %3 moment %4")
+                            .arg((*steps)() - 1)
+                            .arg(stall)
+                            .arg(paused)
+                            .arg(int(game.moment())));
                 });
         } else if (command == u"cue") {
             const Cue cue = Cue(words.value(1).toInt());
@@ -206,6 +260,7 @@ int main(int argc, char *argv[])
             timer->start();
             const int every = words.value(2).toInt();
             new Watch(
+                witness,
                 [&window, left, timer, every, count] {
                     if (*left > 0 && timer->elapsed() >= qint64(count - *left) * every) {
                         window.playCue(Cue::DrumStep);
@@ -213,7 +268,25 @@ int main(int argc, char *argv[])
                     }
                     return *left == 0;
                 },
-                [count](int stall) { say(QStringLiteral("stopped %1 %2").arg(count).arg(stall)); });
+                [count](int stall, int paused) {
+                    say(QStringLiteral("stopped %1 %2 paused %3").arg(count).arg(stall).arg(paused));
+                });
+        } else if (command == u"hold") {
+            const auto held = std::chrono::milliseconds(words.value(1).toInt());
+            const bool busy = words.value(2) == u"busy";
+            new Watch(
+                witness,
+                [held, busy, ticks = 0]() mutable {
+                    if (ticks++ == 1) {
+                        const auto until = std::chrono::steady_clock::now() + held;
+                        if (!busy)
+                            std::this_thread::sleep_until(until);
+                        while (std::chrono::steady_clock::now() < until) {
+                        }
+                    }
+                    return ticks > 3;
+                },
+                [](int stall, int paused) { say(QStringLiteral("stopped 1 %1 paused %2").arg(stall).arg(paused)); });
         } else if (command == u"switch" || command == u"state") {
             if (command == u"switch")
                 window.sound().control()->click();
