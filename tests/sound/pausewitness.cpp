@@ -27,13 +27,6 @@ PauseWitness::~PauseWitness()
     m_thread.join();
 }
 
-qint64 PauseWitness::nowUs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-}
-
 void PauseWitness::run()
 {
     const timespec sleep{0, SleepUs * 1000};

@@ -6,6 +6,16 @@
 #include <atomic>
 #include <thread>
 
+#include <ctime>
+
+// A clock's reading in microseconds: CLOCK_MONOTONIC, or a thread's CPU time.
+inline qint64 clockUs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
 // A thread of the harness that does nothing but sleep 2 ms at a time, and notes each
 // time it woke late. While it was late, the machine ran none of the process's threads
 // (the host of a virtual machine pausing it, say), so the event loop's lateness over
@@ -19,8 +29,7 @@ public:
     PauseWitness(const PauseWitness &) = delete;
     PauseWitness &operator=(const PauseWitness &) = delete;
 
-    // CLOCK_MONOTONIC, in microseconds.
-    static qint64 nowUs();
+    static qint64 nowUs() { return clockUs(CLOCK_MONOTONIC); }
     // How much of [fromUs, toUs] fell within the witness's late wake-ups, in µs. Ask
     // once the span is a few ms past: a pause is noted when the witness wakes from it.
     qint64 pausedWithin(qint64 fromUs, qint64 toUs) const;

@@ -44,7 +44,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -73,11 +72,11 @@ public:
         : m_witness(witness), m_done(std::move(done)), m_finished(std::move(finished))
     {
         m_lastUs = PauseWitness::nowUs();
-        m_lastCpuUs = threadCpuUs();
+        m_lastCpuUs = clockUs(CLOCK_THREAD_CPUTIME_ID);
         m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             const qint64 now = PauseWitness::nowUs();
-            const qint64 cpu = threadCpuUs();
+            const qint64 cpu = clockUs(CLOCK_THREAD_CPUTIME_ID);
             if (now - m_lastUs > IntervalUs + 1000)
                 m_late.append({m_lastUs, now, cpu - m_lastCpuUs});
             m_lastUs = now;
@@ -97,13 +96,6 @@ private:
     struct Late {
         qint64 fromUs, toUs, cpuUs;
     };
-
-    static qint64 threadCpuUs()
-    {
-        timespec cpu{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-        return qint64(cpu.tv_sec) * 1000000 + cpu.tv_nsec / 1000;
-    }
 
     void finish()
     {
