@@ -2,7 +2,8 @@
 // prints "ready" once shown and "key N" for every key press one of its windows gets,
 // a box included (N: the native scan code), before the window handles it; it reads
 // commands from its standard input: "panel" opens the letter panel (as a points
-// sector would), "quit" ends it. Each command is answered "done COMMAND".
+// sector would) and keeps it open until a letter is named, "quit" ends it. Each
+// command is answered "done COMMAND".
 //   vertigrad-a11y-harness WORD
 #include "startup.h"
 #include "studio.h"
@@ -56,8 +57,12 @@ int main(int argc, char *argv[])
         std::string line;
         if (!std::getline(std::cin, line) || line == "quit")
             app.quit();
-        else if (line == "panel")
+        else if (line == "panel") {
+            // Timer1 would hand the human the buttons at its next prompt tick and
+            // close the panel under the key a test is about to press.
+            GameStateAccess::switchTimer(studio.game(), Control::Timer1, false);
             GameStateAccess::offer(studio.game(), Moment::NameLetter);
+        }
         std::printf("done %s\n", line.c_str());
         std::fflush(stdout);
     });
