@@ -143,24 +143,34 @@ qsizetype trailingSpaces(QByteArrayView bytes)
     return n;
 }
 
+// Where the characters that `step` takes end, from p on, when a record end lies
+// ahead: no rule takes one, so it stops the walk and the bytes need no bound check.
+template <typename Step>
+const uchar *walkToEnd(const uchar *p, const uchar *end, Step step)
+{
+    while (const qsizetype len = step(p, end))
+        p += len;
+    return p;
+}
+
 // A usable record in one walk: theme characters, a space, capitals, then a record
 // end. Anything else, and the rest of the record is only searched for its end.
 template <Encoding E>
-RecordScan scan(const char *from, const char *end)
+RecordScan scan(const char *from, const char *recordEnd)
 {
     const auto *begin = reinterpret_cast<const uchar *>(from);
-    const auto *last = reinterpret_cast<const uchar *>(end);
-    const uchar *p = walk(begin, last, ThemeCharacter<E>{});
-    if (p > begin && p < last && *p == Space) {
+    const auto *bound = reinterpret_cast<const uchar *>(recordEnd);
+    const uchar *p = walkToEnd(begin, bound, ThemeCharacter<E>{});
+    if (p > begin && *p == Space) {
         const uchar *word = p + 1;
-        p = walk(word, last, Capital<E>{});
-        if (p > word && p < last && RecordEnds[*p])
+        p = walkToEnd(word, bound, Capital<E>{});
+        if (p > word && RecordEnds[*p])
             return {reinterpret_cast<const char *>(p), {std::nullopt, word - 1 - begin}};
     }
-    while (p < last && !RecordEnds[*p])
+    while (!RecordEnds[*p])
         ++p;
     const auto *stop = reinterpret_cast<const char *>(p);
-    return {stop, p == last ? RecordCheck{} : checkRecord(QByteArrayView(from, stop), E)};
+    return {stop, checkRecord(QByteArrayView(from, stop), E)};
 }
 
 // Qt's own converter goes through ICU for Windows-1251, whose code and tables would
@@ -264,9 +274,19 @@ RecordCheck checkRecord(QByteArrayView bytes, Encoding encoding)
     return {std::nullopt, space};
 }
 
-RecordScan scanRecord(const char *from, const char *end, Encoding encoding)
+RecordScan scanRecord(const char *from, const char *recordEnd, Encoding encoding)
 {
-    return encoding == Encoding::Utf8 ? scan<Encoding::Utf8>(from, end) : scan<Encoding::Windows1251>(from, end);
+    return encoding == Encoding::Utf8 ? scan<Encoding::Utf8>(from, recordEnd)
+                                      : scan<Encoding::Windows1251>(from, recordEnd);
+}
+
+const char *lastRecordEnd(const char *from, const char *end)
+{
+    while (end > from) {
+        if (RecordEnds[uchar(*--end)])
+            return end;
+    }
+    return nullptr;
 }
 
 QString decodeText(QByteArrayView bytes, Encoding encoding)

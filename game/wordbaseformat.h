@@ -40,15 +40,19 @@ struct RecordCheck {
 // Whether the game can use one whole record (its bytes without the end that follows).
 RecordCheck checkRecord(QByteArrayView record, Encoding encoding);
 
-// One walk over a record from `from`: where it ends (at LF, CR or a comma, or at `end`
-// when the bytes run out first) and, when it ends before `end`, its check. A usable
+// One walk over a record from `from`: where it ends (LF, CR or a comma) and its
+// check. `recordEnd` points at a record end found beforehand (lastRecordEnd), which
+// stops the walk at the latest, so no step is checked against a bound. A usable
 // record is judged by the walk that finds its end; only a record it cannot take is
 // looked at again, by checkRecord, to name what is wrong.
 struct RecordScan {
     const char *stop;
     RecordCheck check;
 };
-RecordScan scanRecord(const char *from, const char *end, Encoding encoding);
+RecordScan scanRecord(const char *from, const char *recordEnd, Encoding encoding);
+
+// The last record end in [from, end), or nullptr.
+const char *lastRecordEnd(const char *from, const char *end);
 
 // Splits bytes into records at LF, CR LF, a lone CR or a comma, and checks each. Takes
 // chunks of any size and keeps at most one unfinished record, capped at
@@ -109,12 +113,15 @@ void RecordSplitter::feed(QByteArrayView chunk, Sink &&sink)
         if (*p == '\n')
             ++p;
     }
+    // The chunk's last record end bounds every walk before it; what follows it is
+    // kept for the next chunk.
+    const char *const lastEnd = lastRecordEnd(p, end);
     while (p < end) {
-        const RecordScan scan = scanRecord(p, end, m_encoding);
-        if (scan.stop == end) {
+        if (!lastEnd || p > lastEnd) {
             keep(p, end);
             return;
         }
+        const RecordScan scan = scanRecord(p, lastEnd, m_encoding);
         if (m_partial.isEmpty() && !m_partialTooLong) {
             const QByteArrayView bytes(p, scan.stop - p);
             sink(Raw{bytes, m_line, bytes.size() > MaxRecordBytes ? RecordCheck{RecordProblem::TooLong} : scan.check});
