@@ -10,9 +10,9 @@
 // The window's pictures ship as bare pixels behind a 16-byte header ("VGPX", width,
 // height, QImage format), which rcc compresses with zstd: 32 bits a pixel, or 24 for a
 // picture with nothing behind it, which is then held a quarter smaller in memory. Each
-// line is padded to 4 bytes. Start-up waits for
-// the background and the host, and each step of the drum for its picture: as PNG
-// decoded by Qt they would take several times as long (bench/README.md).
+// line is padded to 4 bytes. Start-up waits for the background and the host, and each
+// step of the drum for its picture: as PNG decoded by Qt they would take several
+// times as long (bench/README.md).
 namespace RawPicture {
 
 inline constexpr char Magic[4] = {'V', 'G', 'P', 'X'};

@@ -23,11 +23,6 @@
 
 namespace {
 
-QImage unpack(const QString &file)
-{
-    return RawPicture::load(file);
-}
-
 struct Group {
     QString name;
     QStringList files;
@@ -68,7 +63,7 @@ int main(int argc, char *argv[])
             for (int r = 0; r < rounds; ++r) {
                 QElapsedTimer clock;
                 clock.start();
-                const QImage picture = unpack(file);
+                const QImage picture = RawPicture::load(file);
                 times.append(double(clock.nsecsElapsed()) / 1e6);
                 if (picture.isNull())
                     return 1;
